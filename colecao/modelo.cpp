@@ -1,0 +1,125 @@
+#include "colecao/modelo.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace modelo {
+
+const FichaModelo MODELO{
+    .id = "siglip-base-patch16-224-q8",
+    .nome = "SigLIP base (patch 16, 224 px)",
+    .licenca = "Apache-2.0",
+    .origem =
+        "SigLIP base, patch 16, 224 px, by its authors; ONNX conversion published as "
+        "siglip-base-patch16-224 (Xenova); file onnx/vision_model_quantized.onnx.",
+    .arquivo = "vision_model_quantized.onnx",
+    .sha256 = "ef14a954f3d57e1806666432bd9785004c1dc27100aa260eee0cb0f10a5de058",
+    .bytes = 99'499'129,
+};
+
+namespace {
+
+// The shared library's name on this platform.
+constexpr const char* BIBLIOTECA_ONNX = "libonnxruntime.so.1";
+
+const char* variavel(const char* nome) {
+  return std::getenv(nome);
+}
+
+// Unicode white space other than ASCII, as UTF-8.
+constexpr std::string_view ESPACOS[] = {"\u0085", "\u00a0", "\u1680", "\u2000", "\u2001",
+                                        "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                        "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
+                                        "\u2029", "\u202f", "\u205f", "\u3000"};
+
+std::size_t espaco_no_inicio(std::string_view s) {
+  if (s.empty()) return 0;
+  if (std::string_view(" \t\n\r\f\v").find(s.front()) != std::string_view::npos) return 1;
+  for (auto e : ESPACOS)
+    if (s.starts_with(e)) return e.size();
+  return 0;
+}
+
+std::size_t espaco_no_fim(std::string_view s) {
+  if (s.empty()) return 0;
+  if (std::string_view(" \t\n\r\f\v").find(s.back()) != std::string_view::npos) return 1;
+  for (auto e : ESPACOS)
+    if (s.ends_with(e)) return e.size();
+  return 0;
+}
+
+// Trims Unicode white space at both ends.
+std::string_view aparar(std::string_view s) {
+  while (auto n = espaco_no_inicio(s)) s.remove_prefix(n);
+  while (auto n = espaco_no_fim(s)) s.remove_suffix(n);
+  return s;
+}
+
+}  // namespace
+
+LocalModelo pasta_dos_modelos() {
+  std::filesystem::path pasta;
+  if (const char* p = variavel("TAMBERLY_MODELOS_PASTA")) {
+    pasta = p;
+  } else {
+    if (const char* l = variavel("LOCALAPPDATA")) {
+      pasta = l;
+    } else if (const char* x = variavel("XDG_DATA_HOME")) {
+      pasta = x;
+    } else if (const char* h = variavel("HOME")) {
+      pasta = std::filesystem::path(h) / ".local" / "share";
+    } else {
+      pasta = ".";
+    }
+    pasta = pasta / "Tamberly" / "Orbisle" / "modelos";
+  }
+  return LocalModelo{std::move(pasta), std::string(MODELO.sha256), MODELO.bytes};
+}
+
+std::filesystem::path pasta_do_modelo(const std::filesystem::path& pasta) {
+  return pasta / MODELO.id;
+}
+
+std::filesystem::path caminho_do_modelo(const std::filesystem::path& pasta) {
+  return pasta_do_modelo(pasta) / MODELO.arquivo;
+}
+
+std::filesystem::path caminho_do_resumo(const std::filesystem::path& pasta) {
+  return pasta_do_modelo(pasta) / (std::string(MODELO.arquivo) + ".sha256");
+}
+
+bool instalado(const LocalModelo& local) {
+  struct stat info {};
+  if (::stat(caminho_do_modelo(local.pasta).c_str(), &info) != 0) return false;
+  if (static_cast<std::uint64_t>(info.st_size) != local.bytes) return false;
+  std::ifstream arquivo(caminho_do_resumo(local.pasta), std::ios::binary);
+  if (!arquivo) return false;
+  std::string texto{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+  if (arquivo.bad()) return false;
+  return aparar(texto) == local.sha256;
+}
+
+std::string hex_minusculo(std::span<const unsigned char> bytes) {
+  static constexpr char DIGITOS[] = "0123456789abcdef";
+  std::string texto;
+  texto.reserve(bytes.size() * 2);
+  for (unsigned char b : bytes) {
+    texto.push_back(DIGITOS[b >> 4]);
+    texto.push_back(DIGITOS[b & 0x0f]);
+  }
+  return texto;
+}
+
+std::filesystem::path caminho_onnxruntime() {
+  if (const char* p = variavel("ORT_DYLIB_PATH")) return p;
+  std::error_code erro;
+  auto programa = std::filesystem::read_symlink("/proc/self/exe", erro);
+  if (!erro && programa.has_parent_path()) return programa.parent_path() / BIBLIOTECA_ONNX;
+  return BIBLIOTECA_ONNX;
+}
+
+}  // namespace modelo

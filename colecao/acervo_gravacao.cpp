@@ -1,0 +1,196 @@
+// The verified write and the errors of file operations.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "colecao/acervo.hpp"
+#include "colecao/idioma.hpp"
+
+namespace fs = std::filesystem;
+
+namespace acervo {
+namespace {
+
+// Length of the valid UTF-8 sequence at the start of `s`, or of its longest valid
+// prefix (at least 1) with `valida` false, so each broken sequence gives one U+FFFD.
+std::size_t sequencia_utf8(std::string_view s, bool& valida) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(0);
+  valida = true;
+  if (c < 0x80) return 1;
+  std::size_t n = 0;
+  unsigned char min = 0x80, max = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) min = 0xA0;
+    if (c == 0xED) max = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) min = 0x90;
+    if (c == 0xF4) max = 0x8F;
+  } else {
+    valida = false;
+    return 1;
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const unsigned char lo = i == 1 ? min : 0x80, hi = i == 1 ? max : 0xBF;
+    if (i >= s.size() || b(i) < lo || b(i) > hi) {
+      valida = false;
+      return i;
+    }
+  }
+  return n;
+}
+
+std::string texto_do_erro(std::error_code erro) {
+  std::string texto = erro.message();
+  while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.pop_back();
+  if (erro.category() == std::system_category() || erro.category() == std::generic_category()) {
+    texto += " (os error " + std::to_string(erro.value()) + ")";
+  }
+  return texto;
+}
+
+std::error_code erro_do_sistema() {
+  return {errno, std::system_category()};
+}
+
+// Closes on every path out of the write.
+struct Descritor {
+  int fd = -1;
+  ~Descritor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::expected<void, std::error_code> escrever_tudo(int fd, std::string_view conteudo) {
+  while (!conteudo.empty()) {
+    const ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(erro_do_sistema());
+    }
+    if (n == 0) return std::unexpected(std::error_code{});
+    conteudo.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+// The name of the temporary file: "arquivo" stands in for a last component that is
+// missing or is not text.
+std::string nome_do_alvo(const fs::path& alvo) {
+  const std::string nome = alvo.filename().native();
+  if (nome.empty() || nome == "." || nome == ".." || texto_do_caminho(nome) != nome) {
+    return "arquivo";
+  }
+  return nome;
+}
+
+}  // namespace
+
+std::string texto_do_caminho(const fs::path& caminho) {
+  std::string_view s = caminho.native();
+  std::string texto;
+  texto.reserve(s.size());
+  while (!s.empty()) {
+    bool valida = false;
+    const std::size_t n = sequencia_utf8(s, valida);
+    if (valida) {
+      texto.append(s.substr(0, n));
+    } else {
+      texto += "\xEF\xBF\xBD";
+    }
+    s.remove_prefix(n);
+  }
+  return texto;
+}
+
+Erro erro_de_gravacao(const fs::path& caminho, std::error_code erro) {
+  return Erro::gravacao(texto_do_caminho(caminho), texto_do_erro(erro));
+}
+
+Erro erro_de_leitura(const fs::path& caminho, std::error_code erro) {
+  return Erro::leitura(texto_do_caminho(caminho), texto_do_erro(erro));
+}
+
+Erro erro_de_conferencia(const fs::path& caminho, std::string texto) {
+  return Erro::gravacao(texto_do_caminho(caminho), std::move(texto));
+}
+
+std::expected<std::string, std::error_code> ler_arquivo(const fs::path& caminho) {
+  Descritor arquivo{::open(caminho.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (arquivo.fd < 0) return std::unexpected(erro_do_sistema());
+  struct stat st {};
+  if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
+  if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
+  std::string conteudo;
+  // The size is only a hint: the file may change while it is read.
+  conteudo.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  std::size_t lido = 0;
+  for (;;) {
+    if (lido == conteudo.size()) conteudo.resize(conteudo.size() * 2);
+    const ssize_t n = ::read(arquivo.fd, conteudo.data() + lido, conteudo.size() - lido);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(erro_do_sistema());
+    }
+    if (n == 0) break;
+    lido += static_cast<std::size_t>(n);
+  }
+  conteudo.resize(lido);
+  return conteudo;
+}
+
+std::expected<void, Erro> gravar_seguro(const fs::path& alvo, std::string_view conteudo) {
+  fs::path pasta = alvo.parent_path();
+  if (!pasta.empty()) {
+    std::error_code ec;
+    fs::create_directories(pasta, ec);
+    if (ec) return std::unexpected(erro_de_gravacao(pasta, ec));
+  }
+  const fs::path temporario = pasta / ("." + nome_do_alvo(alvo) + ".gravando");
+
+  {
+    Descritor arquivo{::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+    if (arquivo.fd < 0) return std::unexpected(erro_de_gravacao(temporario, erro_do_sistema()));
+    if (auto escrito = escrever_tudo(arquivo.fd, conteudo); !escrito) {
+      if (!escrito.error()) {
+        return std::unexpected(
+            Erro::gravacao(texto_do_caminho(temporario), "failed to write whole buffer"));
+      }
+      return std::unexpected(erro_de_gravacao(temporario, escrito.error()));
+    }
+    if (::fsync(arquivo.fd) != 0) {
+      return std::unexpected(erro_de_gravacao(temporario, erro_do_sistema()));
+    }
+  }
+
+  auto lido = ler_arquivo(temporario);
+  if (!lido) return std::unexpected(erro_de_leitura(temporario, lido.error()));
+  if (*lido != conteudo) {
+    ::unlink(temporario.c_str());
+    return std::unexpected(erro_de_conferencia(alvo, idioma::frase("msg-gravado-nao-confere")));
+  }
+
+  if (::rename(temporario.c_str(), alvo.c_str()) != 0) {
+    return std::unexpected(erro_de_gravacao(alvo, erro_do_sistema()));
+  }
+  // The rename lives in the folder's entries: without this a power cut could undo a save
+  // that already answered success.
+  const fs::path a_sincronizar = pasta.empty() ? fs::path(".") : pasta;
+  Descritor diretorio{::open(a_sincronizar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (diretorio.fd < 0 || ::fsync(diretorio.fd) != 0) {
+    return std::unexpected(erro_de_gravacao(alvo, erro_do_sistema()));
+  }
+  return {};
+}
+
+}  // namespace acervo

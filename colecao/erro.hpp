@@ -1,6 +1,7 @@
 #pragma once
 // The engine's one error. Every text it carries is finished (translated when built).
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -39,3 +40,15 @@ struct Erro {
 
 // The kind's name as the JSON form tags it ("nao_e_colecao").
 std::string_view nome_do_tipo(Erro::Tipo tipo);
+
+namespace app {
+// The JSON object a failed command answers: "tipo" and the kind's fields, keys in ascending
+// order ({"campo":…,"mensagem":…,"tipo":"invalido"}).
+nlohmann::json erro_para_json(Erro erro);
+}  // namespace app
+
+namespace idioma {
+// Appends the error's sentence in the current language: the message "erro-" + the kind's name
+// (with "-" for "_"), the kind's fields as its arguments.
+void texto_do_erro(const Erro& erro, std::string& saida);
+}  // namespace idioma

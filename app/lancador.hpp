@@ -21,8 +21,8 @@ struct Lancador {
   virtual std::expected<void, std::string> abrir(const std::string& alvo) = 0;
 };
 
-// The desktop's own opener: the file manager's show-item call over D-Bus through GIO where
-// available, else `xdg-open`.
+// The desktop's own opener: `xdg-open`; a file is shown through the file manager's show-item
+// call over D-Bus (`gdbus`), else its folder is opened.
 std::unique_ptr<Lancador> lancador_do_sistema();
 
 }  // namespace app

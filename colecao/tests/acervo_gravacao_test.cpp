@@ -1,0 +1,160 @@
+// The verified write and the texts of file errors.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "acervo_teste.hpp"
+#include "colecao/acervo.hpp"
+#include "colecao/idioma.hpp"
+
+namespace {
+std::atomic<bool> corromper_proxima_leitura{false};
+}
+
+// Stands in for the C library's read so a test can make the read-back differ from what was
+// written, as a failing disk would; every other read passes through unchanged.
+extern "C" ssize_t read(int fd, void* destino, size_t n) {
+  using Ler = ssize_t (*)(int, void*, size_t);
+  static const Ler real = reinterpret_cast<Ler>(::dlsym(RTLD_NEXT, "read"));
+  const ssize_t lido = real(fd, destino, n);
+  if (lido > 0 && corromper_proxima_leitura.exchange(false)) {
+    static_cast<char*>(destino)[0] ^= 0x20;
+  }
+  return lido;
+}
+
+namespace {
+
+using acervo_teste::escrever;
+using acervo_teste::ler;
+using acervo_teste::PastaTemporaria;
+namespace fs = std::filesystem;
+
+std::string os_error(int codigo) {
+  return std::string(std::strerror(codigo)) + " (os error " + std::to_string(codigo) + ")";
+}
+
+TEST(GravarSeguro, CreatesMissingFoldersAndLeavesNoTemporaryFile) {
+  PastaTemporaria pasta;
+  const fs::path alvo = pasta / "a/b/colecao.json";
+  ASSERT_TRUE(acervo::gravar_seguro(alvo, "{\"x\": 1}"));
+  EXPECT_EQ(ler(alvo), "{\"x\": 1}");
+  EXPECT_EQ(std::distance(fs::directory_iterator(alvo.parent_path()), {}), 1);
+}
+
+TEST(GravarSeguro, ReplacesTargetAndReusesLeftoverTemporaryFile) {
+  PastaTemporaria pasta;
+  escrever(pasta / "colecao.json", "antigo");
+  escrever(pasta / ".colecao.json.gravando", "resto de uma falha anterior, mais longo");
+  ASSERT_TRUE(acervo::gravar_seguro(pasta / "colecao.json", "novo"));
+  EXPECT_EQ(ler(pasta / "colecao.json"), "novo");
+  EXPECT_FALSE(fs::exists(pasta / ".colecao.json.gravando"));
+
+  ASSERT_TRUE(acervo::gravar_seguro(pasta / "colecao.json", ""));
+  EXPECT_TRUE(fs::exists(pasta / "colecao.json"));
+  EXPECT_EQ(fs::file_size(pasta / "colecao.json"), 0u);
+}
+
+TEST(GravarSeguro, BareNameWritesInTheCurrentFolder) {
+  PastaTemporaria pasta;
+  const fs::path antes = fs::current_path();
+  fs::current_path(*pasta);
+  const auto gravado = acervo::gravar_seguro("colecao.json", "[]");
+  fs::current_path(antes);
+  ASSERT_TRUE(gravado);
+  EXPECT_EQ(ler(pasta / "colecao.json"), "[]");
+  EXPECT_EQ(std::distance(fs::directory_iterator(*pasta), {}), 1);
+}
+
+// A folder where the target should be: everything up to the rename succeeds, so the failure
+// names the target and the temporary file shows which name was used.
+TEST(GravarSeguro, TargetThatIsAFolderFailsAtTheRenameAndKeepsTheTemporaryFile) {
+  struct Caso {
+    fs::path alvo;
+    fs::path temporario;
+  };
+  PastaTemporaria pasta;
+  fs::create_directories(pasta / "colecao.json/dentro");
+  fs::create_directories(pasta / "sub/x");
+  const std::string invalido = "\xff\xfe.json";
+  fs::create_directories(pasta / invalido / "x");
+  const Caso casos[] = {
+      {pasta / "colecao.json", pasta / ".colecao.json.gravando"},
+      {pasta / "sub/..", pasta / "sub/.arquivo.gravando"},
+      {pasta / invalido, pasta / ".arquivo.gravando"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.alvo);
+    const auto gravado = acervo::gravar_seguro(caso.alvo, "conteudo");
+    ASSERT_FALSE(gravado);
+    EXPECT_EQ(gravado.error().tipo, Erro::Tipo::gravacao);
+    EXPECT_EQ(gravado.error().caminho, acervo::texto_do_caminho(caso.alvo));
+    EXPECT_EQ(ler(caso.temporario), "conteudo");
+  }
+  EXPECT_TRUE(fs::is_directory(pasta / "colecao.json/dentro"));
+}
+
+TEST(GravarSeguro, FailuresBeforeTheRenameNameTheirPathAndKeepTheTarget) {
+  PastaTemporaria pasta;
+  escrever(pasta / "arquivo", "x");
+  escrever(pasta / "dados.json", "antigo");
+  // Temporary files that cannot be written or flushed, set up by structure rather than
+  // permissions (the tests may run as root).
+  fs::create_directories(pasta / ".pasta.json.gravando");
+  fs::create_symlink("/dev/full", pasta / ".cheio.json.gravando");
+  fs::create_symlink("/dev/null", pasta / ".dados.json.gravando");
+
+  struct Caso {
+    fs::path alvo;
+    fs::path caminho;
+    std::string mensagem;
+  };
+  const Caso casos[] = {
+      {pasta / "arquivo/sub/x.json", pasta / "arquivo/sub", os_error(ENOTDIR)},
+      {pasta / "pasta.json", pasta / ".pasta.json.gravando", os_error(EISDIR)},
+      {pasta / "cheio.json", pasta / ".cheio.json.gravando", os_error(ENOSPC)},
+      {pasta / "dados.json", pasta / ".dados.json.gravando", os_error(EINVAL)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.alvo);
+    const auto gravado = acervo::gravar_seguro(caso.alvo, "novo");
+    ASSERT_FALSE(gravado);
+    EXPECT_EQ(gravado.error(),
+              Erro::gravacao(acervo::texto_do_caminho(caso.caminho), caso.mensagem));
+  }
+  EXPECT_EQ(ler(pasta / "dados.json"), "antigo");
+}
+
+TEST(GravarSeguro, ReadBackMismatchRemovesTheTemporaryFileAndKeepsTheTarget) {
+  PastaTemporaria pasta;
+  escrever(pasta / "colecao.json", "antigo");
+  corromper_proxima_leitura = true;
+  const auto gravado = acervo::gravar_seguro(pasta / "colecao.json", "novo conteudo");
+  corromper_proxima_leitura = false;
+  ASSERT_FALSE(gravado);
+  EXPECT_EQ(gravado.error(), Erro::gravacao(acervo::texto_do_caminho(pasta / "colecao.json"),
+                                            idioma::frase("msg-gravado-nao-confere")));
+  EXPECT_EQ(ler(pasta / "colecao.json"), "antigo");
+  EXPECT_FALSE(fs::exists(pasta / ".colecao.json.gravando"));
+}
+
+TEST(ErrosDeArquivo, CarryTheDisplayPathAndTheSystemText) {
+  const fs::path caminho = std::string("/tmp/cole\xe7\xe3o/\xc3\xa9.json");
+  EXPECT_EQ(acervo::texto_do_caminho(caminho), "/tmp/cole\uFFFD\uFFFDo/\u00e9.json");
+  EXPECT_EQ(acervo::texto_do_caminho(std::string("a\xed\xa0\x80z\xf0\x9f\x98")),
+            "a\uFFFD\uFFFD\uFFFDz\uFFFD");
+
+  const std::error_code nao_existe{ENOENT, std::system_category()};
+  EXPECT_EQ(acervo::erro_de_leitura("/x/y", nao_existe),
+            Erro::leitura("/x/y", "No such file or directory (os error 2)"));
+  EXPECT_EQ(acervo::erro_de_gravacao("/x/y", nao_existe),
+            Erro::gravacao("/x/y", "No such file or directory (os error 2)"));
+  EXPECT_EQ(acervo::erro_de_conferencia("/x/y", "pronto"), Erro::gravacao("/x/y", "pronto"));
+}
+
+}  // namespace

@@ -1,10 +1,20 @@
 #pragma once
-// The piece record and its parts.
+// The piece record and its parts: their JSON forms (file and command), identifiers, validation,
+// the condition scales and the piece type from free text.
 
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <expected>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "colecao/erro.hpp"
+#include "colecao/json.hpp"
 
 enum class Tipo : std::uint8_t { moeda, cedula, selo, carta, medalha, outro };
 
@@ -64,5 +74,129 @@ struct Item {
   std::string criado;
   std::string alterado;
 
+  // A new piece: a fresh id, the title without white space around it, `criado` and `alterado`
+  // both now, quantity 1, everything else empty. Nothing is validated.
+  static Item novo(Tipo tipo, std::string_view titulo);
+
   bool operator==(const Item&) const = default;
 };
+
+namespace item {
+
+// ---- types ----
+
+// The six types in their fixed order.
+inline constexpr std::array<Tipo, 6> TIPOS = {Tipo::moeda, Tipo::cedula,  Tipo::selo,
+                                              Tipo::carta, Tipo::medalha, Tipo::outro};
+
+// The stored name: "moeda", "cedula", ...
+std::string_view codigo_do_tipo(Tipo tipo);
+// The type of a stored name, compared byte for byte; else the unknown-name message.
+std::expected<Tipo, std::string> identificar_tipo_texto(std::string_view nome);
+// "unknown variant `x`, expected one of `moeda`, `cedula`, `selo`, `carta`, `medalha`, `outro`"
+std::string tipo_desconhecido(std::string_view nome);
+
+// The label of a type ("tipo-" + its name) in a language.
+std::string nome_do_tipo(Tipo tipo, std::string_view idioma);
+// Unicode lower case, character by character, then the Latin-1 accents folded (à..å -> a, ç -> c,
+// è..ë -> e, ì..ï -> i, ñ -> n, ò..ö -> o, ù..ü -> u). Nothing else changes.
+std::string normalizar_texto(std::string_view texto);
+// A type from free text: its stored name, its pt-BR label or its label in the current language,
+// ignoring case, accents and white space around it; none when nothing matches.
+std::optional<Tipo> tipo_do_texto(std::string_view texto);
+
+// ---- reading ----
+
+// The record names in messages.
+inline constexpr std::string_view esperado_compra = "struct Compra";
+inline constexpr std::string_view esperado_foto = "struct Foto";
+inline constexpr std::string_view esperado_referencia = "struct Referencia";
+inline constexpr std::string_view esperado_sugestao = "struct Sugestao";
+inline constexpr std::string_view esperado_item = "struct Item";
+inline constexpr std::string_view esperado_dados = "struct Dados";
+
+// File form: read from the text as it goes; failures carry line and column.
+std::expected<Item, json::Falha> item_de_json(json::Leitor& leitor);
+// A JSON array of pieces (the `itens` of colecao.json, the whole of removidos.json); the first
+// piece that fails fails the list.
+std::expected<std::vector<Item>, json::Falha> itens_de_json(json::Leitor& leitor);
+std::expected<Tipo, json::Falha> tipo_de_json(json::Leitor& leitor);
+
+// Command form: read from a value the command layer parsed; failures carry no position.
+std::expected<Item, json::Falha> item_de_valor_json(const nlohmann::json& valor);
+std::expected<Tipo, json::Falha> tipo_de_valor_json(const nlohmann::json& valor);
+
+// ---- writing ----
+
+// The list as one JSON array, every key of every piece written, in the writer's layout: pretty
+// for colecao.json and removidos.json (the writer's depth sets the indent), compact for command
+// results.
+void itens_para_json(std::span<const Item> itens, json::Escritor& escritor);
+// The same writer under the name the command results use.
+inline void item_para_json(std::span<const Item> itens, json::Escritor& escritor) {
+  itens_para_json(itens, escritor);
+}
+// One suggestion object: {"tipo":"carta","confianca":0.93,"linha":null}.
+void sugestao_para_json(const Sugestao& sugestao, json::Escritor& escritor);
+
+// ---- identifiers and times ----
+
+// 12 characters of "0123456789abcdefghjkmnpqrstvwxyz" from system random bytes. A failure of the
+// system's random source stops the program.
+std::string novo_id();
+// The local date and time now as 2026-03-14T09:26:53-03:00.
+std::string agora();
+
+// ---- validation ----
+
+// Checks a piece before it is stored, in a fixed order, normalising on the way (title trimmed,
+// currency codes trimmed and upper-cased, reference sources trimmed); the first fault is an
+// `Erro` invalido with the translated field name and reason.
+std::expected<void, Erro> validar_item(Item& item);
+// Erro invalido: `campo` the message "campo-" + campo, `mensagem` the message `razao`, both in
+// the current language.
+Erro erro_de_campo(std::string_view campo, std::string_view razao);
+// A date written year-month-day ("%Y-%m-%d") that exists; nothing may follow it.
+std::optional<std::chrono::year_month_day> ler_data(std::string_view texto);
+// The text without Unicode white space at either end.
+std::string_view aparar(std::string_view texto);
+
+// ---- condition scales ----
+
+// One grade of a scale: its stored code and its international label, both fixed.
+struct GrauFixo {
+  std::string_view codigo;
+  std::string_view internacional;
+};
+// A scale: the name of its message group and its grades, worst first.
+struct Escala {
+  std::string_view grupo;
+  std::span<const GrauFixo> graus;
+};
+// The scale of each type, in the order of `TIPOS` (medals use the coins' scale).
+extern const std::array<Escala, 6> ESCALAS;
+const Escala& escala_de(Tipo tipo);
+
+// A grade ready for display in one language.
+struct Grau {
+  std::string_view codigo;
+  std::string sigla;
+  std::string nome;
+  std::string_view internacional;
+  std::string desc;
+
+  bool operator==(const Grau&) const = default;
+};
+
+// The text of "grau-<grupo>-<codigo with - for _>-<parte>" in a language; parte is "sigla",
+// "nome" or "desc".
+std::string texto_do_grau(std::string_view idioma, std::string_view grupo, std::string_view codigo,
+                          std::string_view parte);
+Grau montar_grau(std::string_view idioma, std::string_view grupo, const GrauFixo& grau);
+std::vector<Grau> escala_do_tipo(std::string_view idioma, Tipo tipo);
+// The scale of a type in the current language.
+std::vector<Grau> estados(Tipo tipo);
+// The grades as a JSON array of {"codigo","sigla","nome","internacional","descricao"}.
+void graus_para_json(std::span<const Grau> graus, json::Escritor& escritor);
+
+}  // namespace item

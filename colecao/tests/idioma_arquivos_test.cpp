@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -38,6 +37,7 @@ struct Arquivo {
   std::string codigo;
   std::string bruto;
   std::vector<Mensagem> mensagens;
+  int grupos = 0;
 };
 
 std::filesystem::path raiz() {
@@ -63,24 +63,20 @@ bool id_valido(std::string_view id) {
 // A line scanner for the subset the files use: comments, group headings,
 // "id = text" and indented or "}"-led continuation lines of a selection.
 Arquivo carregar(std::string_view codigo) {
-  Arquivo a{std::string(codigo), ler(raiz() / "locales" / codigo / "colecao.ftl"), {}};
-  int grupo = 0;
+  Arquivo a{std::string(codigo), ler(raiz() / "locales" / codigo / "colecao.ftl"), {}, 0};
+  int& grupo = a.grupos;
   int numero = 0;
-  Mensagem* atual = nullptr;
+  bool em_mensagem = false;  // a continuation line belongs to the last message
   std::istringstream in(a.bruto);
   for (std::string linha; std::getline(in, linha);) {
     ++numero;
     if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    if (linha.empty()) {
-      atual = nullptr;
-    } else if (linha.starts_with("##")) {
-      ++grupo;
-      atual = nullptr;
-    } else if (linha.starts_with("#")) {
-      atual = nullptr;
+    if (linha.empty() || linha.starts_with("#")) {
+      if (linha.starts_with("##")) ++grupo;
+      em_mensagem = false;
     } else if (linha.front() == ' ' || linha.front() == '}') {
-      EXPECT_NE(atual, nullptr) << codigo << ":" << numero << ": continuation without a message";
-      if (atual) atual->texto += "\n" + linha;
+      EXPECT_TRUE(em_mensagem) << codigo << ":" << numero << ": continuation without a message";
+      if (em_mensagem) a.mensagens.back().texto += "\n" + linha;
     } else {
       const auto igual = linha.find(" = ");
       const std::string id = linha.substr(0, igual);
@@ -88,7 +84,7 @@ Arquivo carregar(std::string_view codigo) {
           << codigo << ":" << numero << ": " << linha;
       if (igual == std::string::npos) continue;
       a.mensagens.push_back({id, grupo, numero, linha.substr(igual + 3)});
-      atual = &a.mensagens.back();
+      em_mensagem = true;
     }
   }
   return a;
@@ -199,6 +195,7 @@ TEST(IdiomaArquivos, EveryFileHasTheSameMessagesInTheSameGroupsWithTheSameArgume
       continue;
     }
     ASSERT_EQ(a.mensagens.size(), base.mensagens.size());
+    EXPECT_EQ(a.grupos, base.grupos) << "group headings";
     const auto grupo =
         std::ranges::mismatch(a.mensagens, base.mensagens, {}, &Mensagem::grupo, &Mensagem::grupo);
     if (grupo.in1 != a.mensagens.end())

@@ -198,7 +198,7 @@ rel-col-estado = Condition
 rel-col-qtd = Qty
 rel-col-pago = Paid
 rel-col-faixa = Estimated range
-rel-col-onde = Where it is
+rel-col-onde = Location
 rel-de-a = { $min } to { $max }
 rel-referencias = { $n ->
     [one] 1 reference

@@ -14,6 +14,7 @@
 
 #include "colecao/erro.hpp"
 #include "colecao/item.hpp"
+#include "colecao/json.hpp"
 
 // Photo signatures by the photo file's stem.
 using Assinaturas = std::map<std::string, std::vector<float>>;
@@ -70,5 +71,59 @@ void recolher_fotos(const std::filesystem::path& pasta, const std::vector<Item>&
 // Brings the piece's photo files back from "lixeira" where their place is free, then drops
 // the photos whose file is not there.
 void devolver_fotos(const std::filesystem::path& pasta, Item& item);
+
+// --- The collection file ---
+
+// The content of colecao.json.
+struct Dados {
+  std::uint32_t versao = 1;
+  std::string nome;
+  std::string moeda;
+  std::vector<Item> itens;
+};
+
+// Reads a collection file's text; the failure says where (line and column).
+std::expected<Dados, json::Falha> dados_de_json(std::string_view texto);
+// `gravacao` naming `caminho` with the JSON failure and its position, if any.
+Erro erro_de_json(const std::filesystem::path& caminho, const json::Falha& falha);
+
+// A name of the rolling copies in "copias": "colecao-" ... ".json", valid text.
+bool e_copia_da_colecao(std::string_view nome);
+// Saves the collection to colecao.json in its folder: the file as it stood goes to "copias"
+// first (the 20 newest copies are kept), and the new text must read back before the verified
+// write. The collection is not changed.
+std::expected<void, Erro> gravar_colecao(const Colecao& colecao);
+
+// --- Changing pieces ---
+
+// A new id that no piece of `itens` carries.
+std::string id_livre(const std::vector<Item>& itens);
+// Each changes the collection in memory, saves it, and after a failed save leaves the
+// collection in memory as it was before the call.
+
+// Replaces the stored piece with the same id by `item` (validated, photos checked); keeps the
+// stored `criado` and sets `alterado` to now.
+std::expected<void, Erro> salvar_item(Colecao& colecao, Item item);
+// Appends pieces (validated, without photos, with a new id when theirs is empty or taken);
+// answers how many.
+std::expected<std::uint64_t, Erro> acrescentar_itens(Colecao& colecao, std::vector<Item> itens);
+// Takes every photo whose `arquivo` is `arquivo` off the piece; once no piece uses that file,
+// it goes to "lixeira".
+std::expected<void, Erro> tirar_foto(Colecao& colecao, std::string_view id,
+                                     std::string_view arquivo);
+
+// --- Removed pieces ---
+
+// A list of pieces kept in a file (removidos.json); a missing file is the empty list.
+std::expected<std::vector<Item>, Erro> ler_lista(const std::filesystem::path& caminho);
+std::string lista_para_json(std::span<const Item> itens);
+
+// Moves a piece to removidos.json and its photo files that no piece uses any more to
+// "lixeira"; answers the removed piece.
+std::expected<Item, Erro> remover_item(Colecao& colecao, std::string_view id);
+// The removed pieces of the collection folder, the last removed first.
+std::expected<std::vector<Item>, Erro> removidos(const std::filesystem::path& pasta);
+// Brings back the last removed piece with this id, with its photo files.
+std::expected<void, Erro> restaurar_item(Colecao& colecao, std::string_view id);
 
 }  // namespace acervo

@@ -1,0 +1,88 @@
+#pragma once
+// The bodies of the program's commands, with typed arguments and results. The dispatcher
+// (app/despacho.cpp) reads the arguments from the page and writes the answers as JSON.
+
+#include <cstdint>
+#include <expected>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/estado.hpp"
+#include "app/lancador.hpp"
+#include "colecao/erro.hpp"
+#include "colecao/item.hpp"
+#include "colecao/links.hpp"
+#include "colecao/valor.hpp"
+#include "colecao/visao.hpp"
+
+namespace app {
+
+// The product's web site, answered by `sobre`.
+inline constexpr const char* URL_DO_PRODUTO = "https://www.tamberly.com.br/orbisle";
+
+struct Sobre {
+  std::string url;
+  std::string versao;
+  std::optional<std::string> ultima;
+  std::string sugerida;
+};
+
+struct Detalhes {
+  std::optional<Faixa> faixa;
+  std::vector<LinkPesquisa> links;
+};
+
+struct SituacaoModelo {
+  bool instalado = false;
+  std::uint64_t bytes = 0;
+  std::string nome;
+  std::string licenca;
+  std::string pasta;
+  bool motor = false;
+};
+
+// The answer of `salvar_item`: the id the piece is stored under and the new view.
+struct ItemSalvo {
+  std::string id;
+  VisaoColecao visao;
+};
+
+// --- Opening and creating ---
+
+// Remembers the folder in app.json (best effort), builds the view and makes `colecao` the open
+// collection.
+std::expected<VisaoColecao, Erro> instalar_colecao(Estado& estado, Colecao colecao);
+std::expected<VisaoColecao, Erro> criar_colecao(Estado& estado, const std::string& pasta,
+                                                const std::string& nome, const std::string& moeda);
+std::expected<VisaoColecao, Erro> abrir_colecao(Estado& estado, const std::string& pasta);
+
+// --- The open collection ---
+
+std::expected<VisaoColecao, Erro> ver_colecao(Estado& estado);
+std::expected<ItemSalvo, Erro> salvar_item(Estado& estado, Item peca);
+std::expected<VisaoColecao, Erro> remover_item(Estado& estado, const std::string& id);
+std::expected<std::vector<Item>, Erro> removidos(Estado& estado);
+std::expected<VisaoColecao, Erro> restaurar_item(Estado& estado, const std::string& id);
+std::expected<VisaoColecao, Erro> tirar_foto(Estado& estado, const std::string& id,
+                                             const std::string& arquivo);
+// The stored photo as "data:image/jpeg;base64,...".
+std::expected<std::string, Erro> foto(Estado& estado, const std::string& arquivo);
+
+// --- Information ---
+
+Sobre sobre();
+std::vector<item::Grau> estados(Tipo tipo);
+Detalhes detalhes(const Item& item);
+SituacaoModelo situacao_modelo();
+
+// --- Folder, download and language ---
+
+// Shows a file selected in its folder, or opens a folder; the translated "msg-nao-encontrado"
+// when nothing is there, the system's text when the file manager cannot be started.
+std::expected<void, std::string> abrir_pasta(Lancador& lancador, const std::string& caminho);
+void cancelar_download(Estado& estado);
+// Stores the normalised code as the current language and answers it.
+std::string definir_idioma(const std::string& codigo);
+
+}  // namespace app

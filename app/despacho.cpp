@@ -1,0 +1,468 @@
+#include "app/despacho.hpp"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string_view>
+
+#include "app/aplicacao.hpp"
+#include "app/comandos.hpp"
+#include "colecao/item.hpp"
+#include "colecao/json.hpp"
+
+namespace app {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Answers
+
+Resposta resolver(std::string json) {
+  return Resposta{true, std::move(json)};
+}
+
+Resposta rejeitar_com_texto(std::string_view texto) {
+  std::string saida;
+  json::escrever_texto(saida, texto);
+  return Resposta{false, std::move(saida)};
+}
+
+Resposta rejeitar_com_erro(const Erro& erro) {
+  return Resposta{
+      false, erro_para_json(erro).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+// Writes a value with `escrever(valor, escritor)` into compact JSON text.
+template <class F>
+std::string compacto(F&& escrever) {
+  std::string saida;
+  auto escritor = json::Escritor::compacto(saida);
+  escrever(escritor);
+  return saida;
+}
+
+std::string texto_json(std::string_view texto) {
+  std::string saida;
+  json::escrever_texto(saida, texto);
+  return saida;
+}
+
+std::string visao_json(const VisaoColecao& visao) {
+  return compacto([&](json::Escritor& e) { visao::visao_para_json(visao, e); });
+}
+
+std::string sobre_json(const Sobre& s) {
+  return compacto([&](json::Escritor& e) {
+    e.abrir_objeto();
+    e.chave("url");
+    e.texto(s.url);
+    e.chave("versao");
+    e.texto(s.versao);
+    e.chave("ultima");
+    e.texto_opcional(s.ultima);
+    e.chave("sugerida");
+    e.texto(s.sugerida);
+    e.fechar_objeto();
+  });
+}
+
+std::string graus_json(const std::vector<item::Grau>& graus) {
+  return compacto([&](json::Escritor& e) { item::graus_para_json(graus, e); });
+}
+
+std::string detalhes_json(const Detalhes& d) {
+  return compacto([&](json::Escritor& e) {
+    e.abrir_objeto();
+    e.chave("faixa");
+    if (d.faixa) {
+      const Faixa& f = *d.faixa;
+      e.abrir_objeto();
+      e.chave("moeda");
+      e.texto(f.moeda);
+      e.chave("minimo");
+      e.f64(f.minimo);
+      e.chave("mediana");
+      e.f64(f.mediana);
+      e.chave("maximo");
+      e.f64(f.maximo);
+      e.chave("usadas");
+      e.inteiro(f.usadas);
+      e.chave("fora");
+      e.inteiro(f.fora);
+      e.chave("so_vendas");
+      e.booleano(f.so_vendas);
+      e.chave("mesmo_estado");
+      e.booleano(f.mesmo_estado);
+      e.chave("poucas");
+      e.booleano(f.poucas);
+      e.fechar_objeto();
+    } else {
+      e.nulo();
+    }
+    e.chave("links");
+    e.abrir_lista();
+    for (const auto& l : d.links) {
+      e.abrir_objeto();
+      e.chave("site");
+      e.texto(l.site);
+      e.chave("chave");
+      e.texto(l.chave);
+      e.chave("para");
+      e.texto(l.para);
+      e.chave("url");
+      e.texto(l.url);
+      e.fechar_objeto();
+    }
+    e.fechar_lista();
+    e.fechar_objeto();
+  });
+}
+
+std::string situacao_json(const SituacaoModelo& s) {
+  return compacto([&](json::Escritor& e) {
+    e.abrir_objeto();
+    e.chave("instalado");
+    e.booleano(s.instalado);
+    e.chave("bytes");
+    e.inteiro(s.bytes);
+    e.chave("nome");
+    e.texto(s.nome);
+    e.chave("licenca");
+    e.texto(s.licenca);
+    e.chave("pasta");
+    e.texto(s.pasta);
+    e.chave("motor");
+    e.booleano(s.motor);
+    e.fechar_objeto();
+  });
+}
+
+// An `Erro` result: the value written by `escrever`, or the error object.
+template <class T, class F>
+Resposta responder_com(const std::expected<T, Erro>& r, F&& escrever) {
+  if (!r) return rejeitar_com_erro(r.error());
+  return resolver(escrever(*r));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arguments
+
+// Reads the arguments of one invocation by key. A failure is the argument text that rejects
+// the call.
+class Argumentos {
+ public:
+  explicit Argumentos(const Invocacao& invocacao) : inv_(invocacao) {}
+
+  std::expected<std::string, std::string> texto(std::string_view chave) const {
+    return ler(chave, [](const json::Cursor& c) { return c.texto(); });
+  }
+  std::expected<bool, std::string> booleano(std::string_view chave) const {
+    return ler(chave, [](const json::Cursor& c) { return c.booleano(); });
+  }
+  std::expected<Item, std::string> item(std::string_view chave) const {
+    return ler(chave, [](const json::Cursor& c) { return item::item_de_valor_json(c.valor()); });
+  }
+  std::expected<Tipo, std::string> tipo(std::string_view chave) const {
+    return ler(chave, [](const json::Cursor& c) { return item::tipo_de_valor_json(c.valor()); });
+  }
+
+ private:
+  template <class F>
+  auto ler(std::string_view chave, F&& leitor) const
+      -> std::expected<typename decltype(leitor(std::declval<json::Cursor>()))::value_type,
+                       std::string> {
+    const std::string& nome = inv_.comando;
+    const std::string inicio =
+        "invalid args `" + std::string(chave) + "` for command `" + nome + "`: ";
+    if (inv_.bytes) {
+      return std::unexpected(inicio + "command " + nome + " expected a value for key " +
+                             std::string(chave) + " but the IPC call used a bytes payload");
+    }
+    const auto* membro = inv_.args.is_object() ? find(chave) : nullptr;
+    if (!membro) {
+      return std::unexpected(inicio + "command " + nome + " missing required key " +
+                             std::string(chave));
+    }
+    auto valor = leitor(json::Cursor(*membro));
+    if (!valor) return std::unexpected(inicio + valor.error().mensagem);
+    return std::move(*valor);
+  }
+
+  const nlohmann::json* find(std::string_view chave) const {
+    auto it = inv_.args.find(chave);
+    return it == inv_.args.end() ? nullptr : &*it;
+  }
+
+  const Invocacao& inv_;
+};
+
+// Unwraps an argument or returns its rejection from the enclosing body.
+#define ARGUMENTO(nome, leitura)                                    \
+  auto nome##_lido = (leitura);                                     \
+  if (!nome##_lido) return rejeitar_com_texto(nome##_lido.error()); \
+  auto& nome = *nome##_lido
+
+// ---------------------------------------------------------------------------------------------
+// The bodies as the page calls them
+
+using Corpo = Resposta (*)(Aplicacao&, const Argumentos&);
+
+Resposta cmd_criar_colecao(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(pasta, a.texto("pasta"));
+  ARGUMENTO(nome, a.texto("nome"));
+  ARGUMENTO(moeda, a.texto("moeda"));
+  return responder_com(criar_colecao(app.estado(), pasta, nome, moeda), visao_json);
+}
+
+Resposta cmd_abrir_colecao(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(pasta, a.texto("pasta"));
+  return responder_com(abrir_colecao(app.estado(), pasta), visao_json);
+}
+
+Resposta cmd_ver_colecao(Aplicacao& app, const Argumentos&) {
+  return responder_com(ver_colecao(app.estado()), visao_json);
+}
+
+Resposta cmd_salvar_item(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(peca, a.item("item"));
+  return responder_com(salvar_item(app.estado(), std::move(peca)), [](const ItemSalvo& s) {
+    return compacto([&](json::Escritor& e) {
+      e.abrir_lista();
+      e.texto(s.id);
+      visao::visao_para_json(s.visao, e);
+      e.fechar_lista();
+    });
+  });
+}
+
+Resposta cmd_remover_item(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(id, a.texto("id"));
+  return responder_com(remover_item(app.estado(), id), visao_json);
+}
+
+Resposta cmd_removidos(Aplicacao& app, const Argumentos&) {
+  return responder_com(removidos(app.estado()), [](const std::vector<Item>& itens) {
+    return compacto([&](json::Escritor& e) { item::item_para_json(itens, e); });
+  });
+}
+
+Resposta cmd_restaurar_item(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(id, a.texto("id"));
+  return responder_com(restaurar_item(app.estado(), id), visao_json);
+}
+
+Resposta cmd_tirar_foto(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(id, a.texto("id"));
+  ARGUMENTO(arquivo, a.texto("arquivo"));
+  return responder_com(tirar_foto(app.estado(), id, arquivo), visao_json);
+}
+
+Resposta cmd_foto(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(arquivo, a.texto("arquivo"));
+  return responder_com(foto(app.estado(), arquivo), texto_json);
+}
+
+Resposta cmd_estados(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(tipo, a.tipo("tipo"));
+  return resolver(graus_json(estados(tipo)));
+}
+
+Resposta cmd_detalhes(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(peca, a.item("item"));
+  return resolver(detalhes_json(detalhes(peca)));
+}
+
+Resposta cmd_situacao_modelo(Aplicacao&, const Argumentos&) {
+  return resolver(situacao_json(situacao_modelo()));
+}
+
+Resposta cmd_cancelar_download(Aplicacao& app, const Argumentos&) {
+  cancelar_download(app.estado());
+  return resolver("null");
+}
+
+Resposta cmd_abrir_pasta(Aplicacao& app, const Argumentos& a) {
+  ARGUMENTO(caminho, a.texto("caminho"));
+  auto r = abrir_pasta(app.lancador(), caminho);
+  if (!r) return rejeitar_com_texto(r.error());
+  return resolver("null");
+}
+
+Resposta cmd_definir_idioma(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(codigo, a.texto("codigo"));
+  return resolver(texto_json(definir_idioma(codigo)));
+}
+
+Resposta cmd_sobre(Aplicacao&, const Argumentos&) {
+  return resolver(sobre_json(sobre()));
+}
+
+// Commands whose bodies are not part of this build: their arguments are read as the page must
+// send them, then the call is refused with a plain statement, never a pretended success.
+constexpr std::string_view INDISPONIVEL = "not available in this build";
+
+Resposta indisponivel_com_erro(std::string_view comando) {
+  return rejeitar_com_erro(
+      Erro::leitura("", std::string(comando) + ": " + std::string(INDISPONIVEL)));
+}
+
+Resposta indisponivel_com_texto(std::string_view comando) {
+  return rejeitar_com_texto(std::string(comando) + ": " + std::string(INDISPONIVEL));
+}
+
+Resposta cmd_importar_foto(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(id, a.texto("id"));
+  ARGUMENTO(caminho, a.texto("caminho"));
+  ARGUMENTO(lado, a.texto("lado"));
+  ARGUMENTO(recortar, a.booleano("recortar"));
+  (void)id, (void)caminho, (void)lado, (void)recortar;
+  return indisponivel_com_erro("importar_foto");
+}
+
+Resposta cmd_reconhecer(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(id, a.texto("id"));
+  (void)id;
+  return indisponivel_com_erro("reconhecer");
+}
+
+Resposta cmd_repetidas(Aplicacao&, const Argumentos&) {
+  return indisponivel_com_erro("repetidas");
+}
+
+Resposta cmd_baixar_modelo(Aplicacao&, const Argumentos&) {
+  return indisponivel_com_texto("baixar_modelo");
+}
+
+Resposta cmd_importar_modelo(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(caminho, a.texto("caminho"));
+  (void)caminho;
+  return indisponivel_com_texto("importar_modelo");
+}
+
+Resposta cmd_gerar_relatorio(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(destino, a.texto("destino"));
+  ARGUMENTO(titulo, a.texto("titulo"));
+  ARGUMENTO(responsavel, a.texto("responsavel"));
+  (void)destino, (void)titulo, (void)responsavel;
+  return indisponivel_com_erro("gerar_relatorio");
+}
+
+Resposta cmd_exportar_planilha(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(destino, a.texto("destino"));
+  (void)destino;
+  return indisponivel_com_erro("exportar_planilha");
+}
+
+Resposta cmd_importar_planilha(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(caminho, a.texto("caminho"));
+  (void)caminho;
+  return indisponivel_com_erro("importar_planilha");
+}
+
+Resposta cmd_abrir_relatorio(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(caminho, a.texto("caminho"));
+  (void)caminho;
+  return indisponivel_com_texto("abrir_relatorio");
+}
+
+Resposta cmd_abrir_link(Aplicacao&, const Argumentos& a) {
+  ARGUMENTO(url, a.texto("url"));
+  (void)url;
+  return indisponivel_com_texto("abrir_link");
+}
+
+#undef ARGUMENTO
+
+// ---------------------------------------------------------------------------------------------
+// The table
+
+enum class Execucao : bool { principal, tarefa };
+
+// How a background task that failed is described and answered.
+enum class FalhaDaTarefa : bool { erro, texto };
+
+struct Comando {
+  std::string_view nome;
+  Corpo corpo;
+  Execucao execucao = Execucao::principal;
+  FalhaDaTarefa falha = FalhaDaTarefa::erro;
+};
+
+constexpr std::array<Comando, 26> TABELA{{
+    {"criar_colecao", cmd_criar_colecao},
+    {"abrir_colecao", cmd_abrir_colecao},
+    {"ver_colecao", cmd_ver_colecao},
+    {"salvar_item", cmd_salvar_item},
+    {"remover_item", cmd_remover_item},
+    {"removidos", cmd_removidos},
+    {"restaurar_item", cmd_restaurar_item},
+    {"tirar_foto", cmd_tirar_foto},
+    {"importar_foto", cmd_importar_foto, Execucao::tarefa},
+    {"foto", cmd_foto},
+    {"estados", cmd_estados},
+    {"detalhes", cmd_detalhes},
+    {"reconhecer", cmd_reconhecer, Execucao::tarefa},
+    {"repetidas", cmd_repetidas, Execucao::tarefa},
+    {"situacao_modelo", cmd_situacao_modelo},
+    {"baixar_modelo", cmd_baixar_modelo, Execucao::tarefa, FalhaDaTarefa::texto},
+    {"cancelar_download", cmd_cancelar_download},
+    {"importar_modelo", cmd_importar_modelo},
+    {"gerar_relatorio", cmd_gerar_relatorio},
+    {"exportar_planilha", cmd_exportar_planilha},
+    {"importar_planilha", cmd_importar_planilha},
+    {"abrir_pasta", cmd_abrir_pasta},
+    {"abrir_relatorio", cmd_abrir_relatorio},
+    {"abrir_link", cmd_abrir_link},
+    {"definir_idioma", cmd_definir_idioma},
+    {"sobre", cmd_sobre},
+}};
+
+std::string descrever_excecao(std::exception_ptr excecao) {
+  try {
+    std::rethrow_exception(excecao);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return {};
+  }
+}
+
+// Runs a body; a body that ends by an exception (whatever lock it held is poisoned by then) is
+// answered with the failure's description.
+Resposta executar(const Comando& comando, Aplicacao& app, const Invocacao& invocacao,
+                  std::string_view descricao_da_falha) {
+  try {
+    return comando.corpo(app, Argumentos(invocacao));
+  } catch (...) {
+    std::string texto(descricao_da_falha);
+    if (auto motivo = descrever_excecao(std::current_exception()); !motivo.empty()) {
+      texto += " with message \"" + motivo + "\"";
+    }
+    if (comando.falha == FalhaDaTarefa::texto) return rejeitar_com_texto(texto);
+    return rejeitar_com_erro(Erro::leitura("", texto));
+  }
+}
+
+}  // namespace
+
+bool despachar(Aplicacao& app, Invocacao invocacao) {
+  const auto it = std::find_if(TABELA.begin(), TABELA.end(),
+                               [&](const Comando& c) { return c.nome == invocacao.comando; });
+  if (it == TABELA.end()) return false;
+  const Comando& comando = *it;
+
+  if (comando.execucao == Execucao::principal) {
+    Resposta resposta =
+        executar(comando, app, invocacao, "command " + invocacao.comando + " failed");
+    invocacao.responder(std::move(resposta));
+    return true;
+  }
+  app.em_segundo_plano([&app, &comando, invocacao = std::move(invocacao)](std::uint64_t numero) {
+    Resposta resposta =
+        executar(comando, app, invocacao, "task " + std::to_string(numero) + " failed");
+    invocacao.responder(std::move(resposta));
+  });
+  return true;
+}
+
+}  // namespace app

@@ -3,7 +3,6 @@
 // fallback to pt-BR and then to the id, the current language, and language-tag matching.
 
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <expected>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -26,6 +26,10 @@ struct ArquivoFtl {
 // de, it, ja, ar.
 extern const std::array<ArquivoFtl, 9> ARQUIVOS_FTL;
 
+// Integers and floating-point numbers; not bool or char, which would pass as a number by mistake.
+template <typename N>
+concept Numero = std::is_arithmetic_v<N> && !std::is_same_v<N, bool> && !std::is_same_v<N, char>;
+
 // The value of one lookup argument: a text, or a number (which also selects plural variants).
 struct Valor {
   std::variant<std::string, double> v;
@@ -33,9 +37,7 @@ struct Valor {
   Valor(std::string texto) : v(std::move(texto)) {}
   Valor(std::string_view texto) : v(std::string(texto)) {}
   Valor(const char* texto) : v(std::string(texto)) {}
-  template <typename N>
-  requires(std::integral<N> || std::floating_point<N>) && (!std::same_as<N, bool>)Valor(N numero)
-      : v(static_cast<double>(numero)) {}
+  Valor(Numero auto numero) : v(static_cast<double>(numero)) {}
 };
 
 // Named arguments of a lookup, e.g. {{"caminho", pasta}, {"n", 3}}. The first of a repeated

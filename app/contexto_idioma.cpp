@@ -1,0 +1,71 @@
+// The start-up language: ORBISLE_IDIOMA, else the user's preferred interface language.
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "app/contexto.hpp"
+#include "colecao/idioma.hpp"
+
+namespace app {
+namespace {
+
+// True for well-formed UTF-8 in which `manter` holds for every code point.
+template <class F>
+bool cada_ponto(std::string_view s, F manter) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
+  const auto n = static_cast<std::int32_t>(s.size());
+  std::int32_t i = 0;
+  while (i < n) {
+    UChar32 c;
+    U8_NEXT(p, i, n, c);
+    if (c < 0 || !manter(c)) return false;
+  }
+  return true;
+}
+
+bool utf8_valido(std::string_view s) {
+  return cada_ponto(s, [](UChar32) { return true; });
+}
+
+bool em_branco(std::string_view s) {
+  return cada_ponto(s, [](UChar32 c) { return u_isUWhiteSpace(c); });
+}
+
+// A locale name as a language tag: "pt_BR.UTF-8@euro" gives "pt_BR"; "C" and "POSIX" name no
+// language.
+std::optional<std::string> etiqueta_do_locale(std::string_view locale) {
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  if (locale.empty() || locale == "C" || locale == "POSIX" || !utf8_valido(locale)) {
+    return std::nullopt;
+  }
+  return std::string(locale);
+}
+
+}  // namespace
+
+std::string etiqueta_de_partida(const Ambiente& ambiente) {
+  if (const char* v = ambiente("ORBISLE_IDIOMA"); v && utf8_valido(v) && !em_branco(v)) return v;
+
+  // LANGUAGE is a list in order of preference: "pt_BR:pt:en".
+  if (const char* lista = ambiente("LANGUAGE")) {
+    std::string_view resto = lista;
+    while (!resto.empty()) {
+      const auto fim = resto.find(':');
+      if (auto e = etiqueta_do_locale(resto.substr(0, fim))) return *e;
+      if (fim == std::string_view::npos) break;
+      resto.remove_prefix(fim + 1);
+    }
+  }
+  for (const char* variavel : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* v = ambiente(variavel)) {
+      if (auto e = etiqueta_do_locale(v)) return *e;
+    }
+  }
+  return {};
+}
+
+std::string_view idioma_de_partida(const Ambiente& ambiente) {
+  return idioma::normalizar_idioma(etiqueta_de_partida(ambiente));
+}
+
+}  // namespace app

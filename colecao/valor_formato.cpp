@@ -62,6 +62,10 @@ std::string digitos_inteiros(double inteiro) {
 }
 
 std::string numero_em_dinheiro(double valor, const Convencao& c) {
+  // Amounts come from validated records and their sums; anything else is shown as it is
+  // rather than as a made-up number.
+  if (std::isnan(valor)) return "NaN";
+  if (std::isinf(valor)) return valor < 0 ? "-∞" : "∞";
   const double magnitude = std::fabs(valor);
   double inteiro = std::trunc(magnitude);
   // The cents come from the fraction alone; a fraction that rounds to a whole
@@ -92,18 +96,13 @@ std::string hoje() {
 
 std::string formatar_inteiro(std::string_view idioma, std::uint64_t n) {
   char buffer[24];
-  auto [fim, ec] = std::to_chars(buffer, buffer + sizeof buffer, n);
+  const char* fim = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
   return agrupar(std::string_view(buffer, fim), separador_de_inteiros(idioma));
 }
 
 std::string formatar_dinheiro(std::string_view idioma, double valor, std::string_view moeda) {
   const Convencao c = convencao_de_dinheiro(idioma);
-  // Amounts come from validated records and their sums; anything else is shown as
-  // it is rather than as a made-up number.
-  const std::string numero = std::isfinite(valor) ? numero_em_dinheiro(valor, c)
-                                                  : (std::isnan(valor) ? "NaN"
-                                                     : valor < 0       ? "-∞"
-                                                                       : "∞");
+  const std::string numero = numero_em_dinheiro(valor, c);
   const std::string_view simbolo = simbolo_proprio(moeda);
   if (!simbolo.empty() && c.simbolo_antes) return std::string(simbolo) + " " + numero;
   return numero + " " + std::string(simbolo.empty() ? moeda : simbolo);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -59,7 +60,11 @@ TEST(FormatarDinheiro, SeparatorsSymbolsAndOrder) {
       {"xx", 1234.5, "EUR", "€ 1,234.50"},
       {"pt-BR", -1234.5, "BRL", "R$ -1.234,50"},
       {"de", -0.999, "EUR", "-1,00 €"},
+      // Beyond 64-bit integers and not finite: still a plain text, never a made-up number.
       {"en", 1e20, "USD", "US$ 100,000,000,000,000,000,000.00"},
+      {"de", std::numeric_limits<double>::infinity(), "EUR", "∞ €"},
+      {"pt-BR", -std::numeric_limits<double>::infinity(), "BRL", "R$ -∞"},
+      {"en", std::numeric_limits<double>::quiet_NaN(), "XYZ", "NaN XYZ"},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(valor::formatar_dinheiro(c.idioma, c.valor, c.moeda), c.texto)

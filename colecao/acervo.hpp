@@ -95,11 +95,11 @@ bool e_copia_da_colecao(std::string_view nome);
 std::expected<void, Erro> gravar_colecao(const Colecao& colecao);
 
 // --- Changing pieces ---
+// Each operation changes the collection in memory and saves it; after a failed save the
+// collection in memory is as it was before the call and the save's error is the answer.
 
 // A new id that no piece of `itens` carries.
 std::string id_livre(const std::vector<Item>& itens);
-// Each changes the collection in memory, saves it, and after a failed save leaves the
-// collection in memory as it was before the call.
 
 // Replaces the stored piece with the same id by `item` (validated, photos checked); keeps the
 // stored `criado` and sets `alterado` to now.
@@ -119,11 +119,13 @@ std::expected<std::vector<Item>, Erro> ler_lista(const std::filesystem::path& ca
 std::string lista_para_json(std::span<const Item> itens);
 
 // Moves a piece to removidos.json and its photo files that no piece uses any more to
-// "lixeira"; answers the removed piece.
+// "lixeira"; answers the removed piece. When the collection's save fails, the piece is put
+// back but stays listed in removidos.json (in both files rather than in neither).
 std::expected<Item, Erro> remover_item(Colecao& colecao, std::string_view id);
 // The removed pieces of the collection folder, the last removed first.
 std::expected<std::vector<Item>, Erro> removidos(const std::filesystem::path& pasta);
-// Brings back the last removed piece with this id, with its photo files.
+// Brings back the last removed piece with this id, with its photo files (a new id when its
+// own is taken). Saves the collection, then removidos.json without it.
 std::expected<void, Erro> restaurar_item(Colecao& colecao, std::string_view id);
 
 }  // namespace acervo

@@ -1,0 +1,116 @@
+// Saving a collection of 10,000 pieces: the verified write beside a plain write + fsync of the
+// same bytes, and the whole save (copy into "copias", read-back check, verified write).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "colecao/acervo.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t PECAS = 10'000;
+
+class Pasta {
+ public:
+  Pasta()
+      : caminho_(fs::temp_directory_path() /
+                 ("orbisle-bench-acervo-" + std::to_string(std::random_device{}()))) {
+    fs::create_directories(caminho_);
+  }
+  ~Pasta() { fs::remove_all(caminho_); }
+  const fs::path& operator*() const { return caminho_; }
+
+ private:
+  fs::path caminho_;
+};
+
+// A realistic piece: every text filled, a purchase, two photos and three price references.
+Colecao colecao_grande(const fs::path& pasta) {
+  Colecao colecao{pasta, "Coleção de teste", "BRL", 1, {}, {}};
+  colecao.itens.reserve(PECAS);
+  for (std::size_t i = 0; i < PECAS; ++i) {
+    const std::string n = std::to_string(i);
+    Item item;
+    item.id = "p" + std::string(11 - n.size(), '0') + n;
+    item.tipo = static_cast<Tipo>(i % 6);
+    item.titulo = "1 Cruzeiro " + n;
+    item.pais = "Brasil";
+    item.ano = std::to_string(1900 + i % 120);
+    item.valor_facial = "1 Cruzeiro";
+    item.serie = "Série " + n;
+    item.catalogo = "KM#" + n;
+    item.material = "Prata";
+    item.estado = "mbc";
+    item.quantidade = 1 + i % 3;
+    item.compra = Compra{12.5 + static_cast<double>(i % 100), "BRL", "2024-05-01", "Feira"};
+    item.guardado_em = "Álbum 3, página " + std::to_string(i % 40);
+    item.notas = "Comprada junto com o lote da feira de domingo.";
+    for (const char* lado : {"frente", "verso"}) {
+      const std::string nome = n + lado + ".jpg";
+      item.fotos.push_back(Foto{"fotos/" + nome, "miniaturas/" + nome, lado, 1600, 1600});
+    }
+    for (int r = 0; r < 3; ++r) {
+      item.referencias.push_back(Referencia{"Leilão", "https://exemplo.com/lote/" + n, "2024-06-01",
+                                            20.0 + r * 3.25, "BRL", "mbc", r != 1});
+    }
+    item.criado = item.alterado = "2024-05-01T10:20:30-03:00";
+    colecao.itens.push_back(std::move(item));
+  }
+  return colecao;
+}
+
+// The bytes of the collection file, as a save writes them.
+std::string texto_da_colecao(const fs::path& pasta) {
+  if (!acervo::gravar_colecao(colecao_grande(pasta))) return {};
+  return acervo::ler_arquivo(pasta / "colecao.json").value_or("");
+}
+
+void BM_GravarSeguro(benchmark::State& state) {
+  Pasta pasta;
+  const std::string texto = texto_da_colecao(*pasta);
+  for (auto _ : state) {
+    if (!acervo::gravar_seguro(*pasta / "colecao.json", texto)) state.SkipWithError("write failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texto.size()));
+}
+
+void BM_EscritaSimplesComFsync(benchmark::State& state) {
+  Pasta pasta;
+  const std::string texto = texto_da_colecao(*pasta);
+  const fs::path alvo = *pasta / "colecao.json";
+  for (auto _ : state) {
+    const int fd = ::open(alvo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::size_t feito = 0;
+    while (feito < texto.size()) {
+      const ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
+      if (n <= 0) break;
+      feito += static_cast<std::size_t>(n);
+    }
+    if (feito != texto.size() || ::fsync(fd) != 0) state.SkipWithError("write failed");
+    ::close(fd);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texto.size()));
+}
+
+void BM_GravarColecao(benchmark::State& state) {
+  Pasta pasta;
+  const Colecao colecao = colecao_grande(*pasta);
+  for (auto _ : state) {
+    if (!acervo::gravar_colecao(colecao)) state.SkipWithError("save failed");
+  }
+}
+
+// Wall time: the work is mostly waiting for the disk.
+BENCHMARK(BM_GravarSeguro)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EscritaSimplesComFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GravarColecao)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,87 @@
+// A save killed at any moment leaves colecao.json holding one of the states that were saved.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "acervo_teste.hpp"
+#include "colecao/acervo.hpp"
+
+namespace {
+
+using acervo_teste::ler;
+using acervo_teste::PastaTemporaria;
+using acervo_teste::peca;
+namespace fs = std::filesystem;
+
+// State k of the collection: its number in the name, and a size that grows and wraps so the
+// saves stay short.
+Colecao estado(const fs::path& pasta, std::size_t k) {
+  Colecao colecao{pasta, "Queda " + std::to_string(k), "BRL", 1, {}, {}};
+  for (std::size_t i = 0; i < 1 + k % 400; ++i) {
+    Item item = peca("p" + std::to_string(i),
+                     "Peça " + std::to_string(i) + " do estado " + std::to_string(k));
+    item.notas = std::string(i % 300, 'n');
+    colecao.itens.push_back(std::move(item));
+  }
+  return colecao;
+}
+
+// The state the file holds, checked whole against the state its name claims.
+std::size_t estado_gravado(const fs::path& pasta) {
+  const std::string texto = ler(pasta / "colecao.json");
+  const auto dados = acervo::dados_de_json(texto);
+  if (!dados) {
+    ADD_FAILURE() << "colecao.json does not read (" << texto.size()
+                  << " bytes): " << dados.error().mensagem;
+    return 0;
+  }
+  const std::size_t k = std::stoul(dados->nome.substr(dados->nome.find(' ') + 1));
+  const Colecao esperado = estado(pasta, k);
+  EXPECT_EQ(dados->nome, esperado.nome);
+  EXPECT_EQ(dados->itens, esperado.itens) << "state " << k << " is a mix";
+  return k;
+}
+
+TEST(Queda, SavesKilledAtRandomMomentsLeaveASavedState) {
+  PastaTemporaria pasta;
+  ASSERT_TRUE(acervo::gravar_colecao(estado(*pasta, 0)));
+  const unsigned semente = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(semente));
+  std::mt19937 sorteio(semente);
+  std::uniform_int_distribution<int> espera_us(0, 25'000);
+
+  std::size_t k = 0;
+  int mortes = 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (; mortes < 300 && std::chrono::steady_clock::now() < limite; ++mortes) {
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      for (std::size_t proximo = k + 1;; ++proximo) {
+        if (!acervo::gravar_colecao(estado(*pasta, proximo))) ::_exit(1);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(espera_us(sorteio)));
+    ::kill(filho, SIGKILL);
+    int situacao = 0;
+    ASSERT_EQ(::waitpid(filho, &situacao, 0), filho);
+    ASSERT_TRUE(WIFSIGNALED(situacao)) << "the saving process stopped by itself: a save failed";
+
+    const std::size_t agora = estado_gravado(*pasta);
+    ASSERT_FALSE(HasFailure()) << "after kill " << mortes;
+    ASSERT_GE(agora, k);
+    k = agora;
+  }
+  EXPECT_GE(mortes, 100);
+  EXPECT_GT(k, 0u);
+  RecordProperty("kills", mortes);
+  RecordProperty("states", static_cast<int>(k));
+}
+
+}  // namespace

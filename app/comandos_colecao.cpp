@@ -1,0 +1,102 @@
+// The commands on the open collection: each holds the collection slot for its whole body,
+// saves included.
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+
+#include "app/comandos.hpp"
+#include "colecao/acervo.hpp"
+#include "colecao/idioma.hpp"
+
+namespace app {
+
+namespace {
+
+std::string base64(std::string_view bytes) {
+  std::string saida(4 * ((bytes.size() + 2) / 3), '\0');
+  // EVP_EncodeBlock writes a terminating NUL after the text: give it room, then drop it.
+  saida.push_back('\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(saida.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()),
+                                static_cast<int>(bytes.size()));
+  saida.resize(static_cast<std::size_t>(n));
+  return saida;
+}
+
+}  // namespace
+
+std::expected<VisaoColecao, Erro> ver_colecao(Estado& estado) {
+  return com_colecao(estado, [](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
+    return visao::montar_visao(colecao);
+  });
+}
+
+std::expected<ItemSalvo, Erro> salvar_item(Estado& estado, Item peca) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<ItemSalvo, Erro> {
+    const bool existe = std::any_of(colecao.itens.begin(), colecao.itens.end(),
+                                    [&](const Item& i) { return i.id == peca.id; });
+    std::string id = peca.id;
+    if (existe) {
+      if (auto r = acervo::salvar_item(colecao, std::move(peca)); !r) {
+        return std::unexpected(r.error());
+      }
+    } else {
+      // Every check comes before any change, so a refused piece changes nothing.
+      if (auto r = item::validar_item(peca); !r) return std::unexpected(r.error());
+      if (auto r = acervo::conferir_fotos(colecao.pasta, peca.fotos); !r) {
+        return std::unexpected(r.error());
+      }
+      if (peca.id.empty()) peca.id = item::novo_id();
+      peca.criado = item::agora();
+      peca.alterado = peca.criado;
+      id = peca.id;
+      colecao.itens.push_back(std::move(peca));
+      if (auto r = acervo::gravar_colecao(colecao); !r) {
+        colecao.itens.pop_back();
+        return std::unexpected(r.error());
+      }
+    }
+    return ItemSalvo{std::move(id), visao::montar_visao(colecao)};
+  });
+}
+
+std::expected<VisaoColecao, Erro> remover_item(Estado& estado, const std::string& id) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
+    if (auto r = acervo::remover_item(colecao, id); !r) return std::unexpected(r.error());
+    return visao::montar_visao(colecao);
+  });
+}
+
+std::expected<std::vector<Item>, Erro> removidos(Estado& estado) {
+  return com_colecao(estado, [](Colecao& colecao) { return acervo::removidos(colecao.pasta); });
+}
+
+std::expected<VisaoColecao, Erro> restaurar_item(Estado& estado, const std::string& id) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
+    if (auto r = acervo::restaurar_item(colecao, id); !r) return std::unexpected(r.error());
+    return visao::montar_visao(colecao);
+  });
+}
+
+std::expected<VisaoColecao, Erro> tirar_foto(Estado& estado, const std::string& id,
+                                             const std::string& arquivo) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
+    if (auto r = acervo::tirar_foto(colecao, id, arquivo); !r) return std::unexpected(r.error());
+    return visao::montar_visao(colecao);
+  });
+}
+
+std::expected<std::string, Erro> foto(Estado& estado, const std::string& arquivo) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<std::string, Erro> {
+    auto caminho = acervo::arquivo_da_foto(colecao.pasta, arquivo);
+    if (!caminho) {
+      return std::unexpected(Erro::leitura(arquivo, idioma::frase("msg-foto-nao-encontrada")));
+    }
+    auto bytes = acervo::ler_arquivo(*caminho);
+    if (!bytes) return std::unexpected(acervo::erro_de_leitura(arquivo, bytes.error()));
+    return "data:image/jpeg;base64," + base64(*bytes);
+  });
+}
+
+}  // namespace app

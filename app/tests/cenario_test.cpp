@@ -1,0 +1,198 @@
+// Drives the orbisle-comandos tool as the screens would drive the program, in a temporary home,
+// and checks the answers, the events and the files on disk.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <regex>
+#include <sstream>
+
+#include "apoio.hpp"
+#include "colecao/idioma.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Runs the tool once over `linhas` and answers its output lines, parsed.
+std::vector<json> executar(const fs::path& pasta, const std::vector<json>& linhas) {
+  const fs::path entrada = pasta / "entrada.jsonl";
+  const fs::path saida = pasta / "saida.jsonl";
+  std::string texto;
+  for (const auto& l : linhas) texto += l.dump() + "\n";
+  teste::escrever(entrada, texto);
+
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_addopen(&acoes, 0, entrada.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string programa = ORBISLE_COMANDOS;
+  char* argv[] = {programa.data(), nullptr};
+  pid_t pid = 0;
+  EXPECT_EQ(posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&acoes);
+  int situacao = 0;
+  waitpid(pid, &situacao, 0);
+  EXPECT_TRUE(WIFEXITED(situacao) && WEXITSTATUS(situacao) == 0);
+
+  std::vector<json> respostas;
+  std::istringstream linhas_saida(teste::ler(saida));
+  for (std::string l; std::getline(linhas_saida, l);) respostas.push_back(json::parse(l));
+  return respostas;
+}
+
+json pedido(const std::string& comando, json args = json::object()) {
+  return {{"comando", comando}, {"args", std::move(args)}};
+}
+
+const json& ok(const json& resposta) {
+  EXPECT_TRUE(resposta.contains("ok")) << resposta.dump();
+  static const json nada;
+  return resposta.contains("ok") ? resposta["ok"] : nada;
+}
+
+// A few bytes that begin like every JPEG file.
+const std::string JPEG(
+    "\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xff\xd9", 24);
+
+class Cenario : public ::testing::Test {
+ protected:
+  teste::PerfilTemporario perfil;
+  teste::Ambiente ambiente;
+  void SetUp() override { ambiente.definir("ORBISLE_IDIOMA", "pt-BR"); }
+};
+
+TEST_F(Cenario, ACollectionFromCreationToReopening) {
+  const fs::path pasta = perfil.casa() / "Coleções" / "Moedas";
+  const std::string foto = "fotos/0123456789abcdef.jpg";
+  const std::string miniatura = "miniaturas/0123456789abcdef.jpg";
+  teste::escrever(pasta / foto, JPEG);
+  teste::escrever(pasta / miniatura, JPEG);
+
+  json peca = {{"id", ""},
+               {"tipo", "moeda"},
+               {"titulo", "  1 real 1994  "},
+               {"pais", "Brasil"},
+               {"fotos", json::array({{{"arquivo", foto},
+                                       {"miniatura", miniatura},
+                                       {"lado", "frente"},
+                                       {"largura", 1},
+                                       {"altura", 1}}})},
+               {"criado", ""},
+               {"alterado", ""}};
+
+  auto r = executar(
+      perfil.casa(),
+      {pedido("criar_colecao",
+              {{"pasta", pasta.string()}, {"nome", "  Minhas moedas  "}, {"moeda", " usd "}}),
+       pedido("sobre"), pedido("salvar_item", {{"item", peca}})});
+  ASSERT_EQ(r.size(), 3u);
+  const json criada = ok(r[0]);
+  EXPECT_EQ(criada["pasta"], pasta.string());
+  EXPECT_EQ(criada["nome"], "Minhas moedas");
+  EXPECT_EQ(criada["moeda"], "USD");
+  EXPECT_EQ(criada["itens"], json::array());
+  EXPECT_EQ(ok(r[1])["ultima"], pasta.string());
+  EXPECT_EQ(teste::ler(perfil.app_json()), "{\"ultima\":" + json(pasta.string()).dump() + "}");
+
+  const json salvo = ok(r[2]);
+  ASSERT_TRUE(salvo.is_array());
+  ASSERT_EQ(salvo.size(), 2u);
+  const std::string id = salvo[0];
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-hjkmnp-tv-z]{12}"))) << id;
+  ASSERT_EQ(salvo[1]["itens"].size(), 1u);
+  const json guardada = salvo[1]["itens"][0];
+  EXPECT_EQ(guardada["id"], id);
+  EXPECT_EQ(guardada["titulo"], "1 real 1994");
+  EXPECT_EQ(guardada["criado"], guardada["alterado"]);
+  EXPECT_FALSE(guardada["criado"].get<std::string>().empty());
+
+  // Saved again with a changed title and a made-up creation date: replaced in place.
+  peca = guardada;
+  peca["titulo"] = "1 real 1994 (FC)";
+  peca["criado"] = "2000-01-01T00:00:00+00:00";
+  r = executar(perfil.casa(),
+               {pedido("abrir_colecao", {{"pasta", pasta.string()}}),
+                pedido("salvar_item", {{"item", peca}}), pedido("foto", {{"arquivo", foto}}),
+                pedido("remover_item", {{"id", id}}), pedido("removidos")});
+  ASSERT_EQ(r.size(), 5u);
+  const json resalvo = ok(r[1]);
+  EXPECT_EQ(resalvo[0], id);
+  ASSERT_EQ(resalvo[1]["itens"].size(), 1u);
+  EXPECT_EQ(resalvo[1]["itens"][0]["titulo"], "1 real 1994 (FC)");
+  EXPECT_EQ(resalvo[1]["itens"][0]["criado"], guardada["criado"]);
+  EXPECT_GE(resalvo[1]["itens"][0]["alterado"].get<std::string>(),
+            guardada["alterado"].get<std::string>());
+
+  const std::string endereco = ok(r[2]);
+  EXPECT_TRUE(endereco.starts_with("data:image/jpeg;base64,/9j/")) << endereco;
+
+  EXPECT_EQ(ok(r[3])["itens"], json::array());
+  EXPECT_FALSE(fs::exists(pasta / foto));
+  EXPECT_EQ(teste::ler(pasta / "lixeira" / "0123456789abcdef.jpg"), JPEG);
+  const json removidos = ok(r[4]);
+  ASSERT_EQ(removidos.size(), 1u);
+  EXPECT_EQ(removidos[0]["id"], id);
+  EXPECT_EQ(json::parse(teste::ler(pasta / "removidos.json")), removidos);
+
+  r = executar(perfil.casa(), {pedido("abrir_colecao", {{"pasta", pasta.string()}}),
+                               pedido("restaurar_item", {{"id", id}})});
+  ASSERT_EQ(r.size(), 2u);
+  const json restaurada = ok(r[1]);
+  ASSERT_EQ(restaurada["itens"].size(), 1u);
+  EXPECT_EQ(restaurada["itens"][0]["id"], id);
+  EXPECT_EQ(restaurada["itens"][0]["fotos"].size(), 1u);
+  EXPECT_EQ(teste::ler(pasta / foto), JPEG);
+
+  // The files on disk.
+  const json colecao = json::parse(teste::ler(pasta / "colecao.json"));
+  EXPECT_EQ(colecao["versao"], 1);
+  EXPECT_EQ(colecao["nome"], "Minhas moedas");
+  EXPECT_EQ(colecao["moeda"], "USD");
+  EXPECT_EQ(colecao["itens"], restaurada["itens"]);
+  EXPECT_TRUE(teste::ler(pasta / "colecao.json").starts_with("{\n  \"versao\": 1,"));
+  std::size_t copias = 0;
+  for (const auto& e : fs::directory_iterator(pasta / "copias")) copias += e.is_regular_file();
+  // One per save after the first (new piece, replaced, removed, restored); copies are named to
+  // the millisecond, so two saves within one millisecond share a name.
+  EXPECT_GE(copias, 1u);
+  EXPECT_LE(copias, 4u);
+  EXPECT_EQ(json::parse(teste::ler(pasta / "removidos.json")), json::array());
+
+  // A new process opens the folder from disk and sees the same view.
+  r = executar(perfil.casa(),
+               {pedido("sobre"), pedido("abrir_colecao", {{"pasta", pasta.string()}})});
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(ok(r[0])["ultima"], pasta.string());
+  EXPECT_EQ(ok(r[1]), restaurada);
+}
+
+TEST_F(Cenario, ANewerCollectionFileIsRefusedAndLeftUntouched) {
+  const fs::path antiga = perfil.casa() / "antiga";
+  const fs::path nova = perfil.casa() / "nova";
+  const std::string texto = "{\"versao\": 2, \"nome\": \"n\", \"moeda\": \"BRL\", \"itens\": []}\n";
+  teste::escrever(nova / "colecao.json", texto);
+  const auto antes = fs::last_write_time(nova / "colecao.json");
+
+  auto r = executar(
+      perfil.casa(),
+      {pedido("criar_colecao", {{"pasta", antiga.string()}, {"nome", "A"}, {"moeda", "BRL"}}),
+       pedido("abrir_colecao", {{"pasta", nova.string()}}), pedido("ver_colecao")});
+  ASSERT_EQ(r.size(), 3u);
+  ASSERT_TRUE(r[1].contains("erro"));
+  EXPECT_EQ(r[1]["erro"], json({{"caminho", (nova / "colecao.json").string()},
+                                {"mensagem", idioma::traduzir("pt-BR", "msg-versao-mais-nova")},
+                                {"tipo", "danificada"}}));
+  EXPECT_EQ(teste::ler(nova / "colecao.json"), texto);
+  EXPECT_EQ(fs::last_write_time(nova / "colecao.json"), antes);
+  EXPECT_FALSE(fs::exists(nova / "copias"));
+  EXPECT_EQ(ok(r[2])["nome"], "A");  // the collection open before stays open
+  EXPECT_EQ(json::parse(teste::ler(perfil.app_json()))["ultima"], antiga.string());
+}
+
+}  // namespace

@@ -3,43 +3,20 @@
 #include "colecao/valor.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 
 #include "colecao/item.hpp"
 
 namespace valor {
 namespace {
 
-struct Data {
-  int ano = 0;
-  unsigned mes = 0;
-  unsigned dia = 0;
-  auto operator<=>(const Data&) const = default;
-};
-
-std::optional<Data> ler(std::string_view texto) {
-  auto d = item::ler_data(texto);
-  if (!d) return std::nullopt;
-  return Data{static_cast<int>(d->year()), static_cast<unsigned>(d->month()),
-              static_cast<unsigned>(d->day())};
-}
-
-bool bissexto(int ano) {
-  return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-}
-
-unsigned dias_do_mes(int ano, unsigned mes) {
-  static constexpr unsigned dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return mes == 2 && bissexto(ano) ? 29 : dias[mes - 1];
-}
-
 // The same day 36 months earlier, clamped to the end of a shorter month.
-Data tres_anos_antes(Data d) {
-  Data corte{d.ano - 3, d.mes, d.dia};
-  corte.dia = std::min(corte.dia, dias_do_mes(corte.ano, corte.mes));
-  return corte;
+std::chrono::year_month_day tres_anos_antes(std::chrono::year_month_day dia) {
+  const std::chrono::year_month_day corte = dia - std::chrono::years{3};
+  if (corte.ok()) return corte;
+  return std::chrono::year_month_day_last{corte.year(), std::chrono::month_day_last{corte.month()}};
 }
 
 // Linear interpolation between the two nearest ranks.
@@ -132,10 +109,10 @@ std::optional<Faixa> faixa_estimada(const Item& item, std::string_view hoje) {
     }
   }
 
-  if (auto dia = ler(hoje)) {
-    const Data corte = tres_anos_antes(*dia);
+  if (auto dia = item::ler_data(hoje)) {
+    const auto corte = tres_anos_antes(*dia);
     estreitar(conjunto, [&](const Referencia& r) {
-      auto d = ler(r.data);
+      auto d = item::ler_data(r.data);
       return !d || *d >= corte;
     });
   }

@@ -13,6 +13,8 @@
 namespace links {
 namespace {
 
+// Whether the character at `i` is Unicode white space; `proximo` is where the next one
+// starts. A byte that is not UTF-8 belongs to a word.
 bool espaco_em_branco(std::string_view texto, std::size_t i, std::size_t& proximo) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(texto.data());
   const auto n = static_cast<std::int32_t>(texto.size());

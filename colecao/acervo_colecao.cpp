@@ -63,10 +63,10 @@ std::expected<void, Erro> guardar_copia(const fs::path& pasta, const fs::path& a
   fs::directory_iterator entrada(copias, ec);
   if (ec) return std::unexpected(erro_de_leitura(copias, ec));
   for (; entrada != fs::directory_iterator(); entrada.increment(ec)) {
-    if (ec) return std::unexpected(erro_de_leitura(copias, ec));
     std::string nome = entrada->path().filename().native();
     if (e_copia_da_colecao(nome)) nomes.push_back(std::move(nome));
   }
+  if (ec) return std::unexpected(erro_de_leitura(copias, ec));
   std::ranges::stable_sort(nomes);
   for (std::size_t i = 0; i + COPIAS_GUARDADAS < nomes.size(); ++i) {
     ::unlink((copias / nomes[i]).c_str());

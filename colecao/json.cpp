@@ -455,6 +455,28 @@ std::string decimal_simples(double v) {
   return s;
 }
 
+std::string descrever_texto(std::string_view t) {
+  std::string s = "string ";
+  escrever_texto(s, t);
+  return s;
+}
+
+// Turns a step's failure into the reader's failure at the place it names (the reader's
+// position moves there, as reading stops anyway).
+Falha no_lugar(const Leitor& l, const char*& p, Tropeco t) {
+  p = t.onde;
+  return l.falha(std::move(t.mensagem));
+}
+
+template <class T>
+std::expected<T, Falha> no_lugar(const Leitor& l, const char*& p, Passo<T> r) {
+  if (!r) return std::unexpected(no_lugar(l, p, std::move(r.error())));
+  if constexpr (std::is_void_v<T>)
+    return {};
+  else
+    return std::move(*r);
+}
+
 }  // namespace
 
 std::string descrever_numero(const Numero& n) {
@@ -468,16 +490,6 @@ std::string descrever_numero(const Numero& n) {
   }
   return fmt::format("floating point `{}`", decimal_simples(n.decimal));
 }
-
-namespace {
-
-std::string descrever_texto(std::string_view t) {
-  std::string s = "string ";
-  escrever_texto(s, t);
-  return s;
-}
-
-}  // namespace
 
 std::string descrever(const Falha& falha) {
   if (falha.linha == 0) return falha.mensagem;
@@ -514,26 +526,6 @@ Falha Leitor::falha(std::string mensagem) const {
     if ((static_cast<unsigned char>(*q) & 0xC0) != 0x80) ++coluna;
   return Falha{std::move(mensagem), linha, coluna};
 }
-
-namespace {
-
-// Turns a step's failure into the reader's failure at the place it names (the reader's
-// position moves there, as reading stops anyway).
-Falha no_lugar(const Leitor& l, const char*& p, Tropeco t) {
-  p = t.onde;
-  return l.falha(std::move(t.mensagem));
-}
-
-template <class T>
-std::expected<T, Falha> no_lugar(const Leitor& l, const char*& p, Passo<T> r) {
-  if (!r) return std::unexpected(no_lugar(l, p, std::move(r.error())));
-  if constexpr (std::is_void_v<T>)
-    return {};
-  else
-    return std::move(*r);
-}
-
-}  // namespace
 
 std::expected<Genero, Falha> Leitor::espiar() {
   p_ = pular_espaco(p_, fim_);

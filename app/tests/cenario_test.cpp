@@ -57,8 +57,9 @@ const json& ok(const json& resposta) {
 }
 
 // A few bytes that begin like every JPEG file.
-const std::string JPEG(
-    "\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xff\xd9", 24);
+constexpr char BYTES_JPEG[] =
+    "\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xff\xd9";
+const std::string JPEG(BYTES_JPEG, sizeof BYTES_JPEG - 1);
 
 class Cenario : public ::testing::Test {
  protected:

@@ -9,3 +9,9 @@ const linha = document.createElement("p");
 linha.textContent = window.__ORBISLE_INTERNALS__ ? "no aplicativo" : "no navegador";
 raiz.append(logo, titulo, linha);
 window.paginaPronta = true;
+// The moment the first frame with this content is on screen (milliseconds since the epoch).
+requestAnimationFrame(() =>
+  requestAnimationFrame(() => {
+    window.primeiraPintura = performance.timeOrigin + performance.now();
+  }),
+);

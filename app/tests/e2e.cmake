@@ -1,0 +1,20 @@
+# End-to-end tests of the window, labelled e2e (the sanitizer run leaves them out): the real
+# program driven by WebKitWebDriver, and the bridge test with a stand-in handler, both under a
+# virtual display.
+find_program(XVFB_RUN xvfb-run)
+find_program(WEBKIT_WEBDRIVER WebKitWebDriver)
+if(NOT XVFB_RUN OR NOT WEBKIT_WEBDRIVER)
+  message(WARNING "xvfb-run or WebKitWebDriver missing: the window's end-to-end tests are left out")
+elseif(TARGET orbisle)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(tela ${XVFB_RUN} -a -s "-screen 0 1920x1080x24")
+  add_test(NAME janela_e2e
+           COMMAND ${tela} ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/janela.py
+                   $<TARGET_FILE:orbisle>)
+  set_tests_properties(janela_e2e PROPERTIES LABELS e2e TIMEOUT 300)
+  if(TARGET shell_ponte_test)
+    add_test(NAME shell_ponte_e2e COMMAND ${tela} $<TARGET_FILE:shell_ponte_test>)
+    set_tests_properties(shell_ponte_e2e PROPERTIES LABELS e2e TIMEOUT 120
+                         ENVIRONMENT "ORBISLE_TESTE_COM_TELA=1")
+  endif()
+endif()

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""End-to-end test of the real program: its window driven by WebKitWebDriver.
+
+Run under a display (ctest runs it under `xvfb-run -a`). Everything the program stores goes to a
+temporary home; the only other addresses are local ones.
+
+usage: janela.py ORBISLE                 run the checks
+       janela.py --medir N ORBISLE       time N start-ups to the first painted page
+"""
+
+import argparse
+import contextlib
+import http.server
+import json
+import os
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.error
+import urllib.request
+
+URL_DA_PAGINA = "orbisle://localhost/index.html"
+PNG_1X1 = ("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==")
+
+
+def porta_livre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Servidor:
+    """A local web server that only counts what it is asked for."""
+
+    def __init__(self):
+        pedidos = self.pedidos = []
+
+        class Tratador(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                pedidos.append(self.path)
+                self.send_response(200)
+                self.send_header("Content-Type", "image/png")
+                self.end_headers()
+                import base64
+                self.wfile.write(base64.b64decode(PNG_1X1))
+
+            def log_message(self, *args):
+                pass
+
+        self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Tratador)
+        self.endereco = "http://127.0.0.1:%d" % self.http.server_address[1]
+        threading.Thread(target=self.http.serve_forever, daemon=True).start()
+
+    def parar(self):
+        self.http.shutdown()
+
+
+class Sessao:
+    def __init__(self, driver, sid):
+        self.driver, self.sid = driver, sid
+
+    def script(self, corpo, *args):
+        return self.driver.pedir("POST", "/session/%s/execute/sync" % self.sid,
+                                 {"script": corpo, "args": list(args)})
+
+    def assincrono(self, corpo, *args):
+        """Runs `corpo` with `feito` as its completion callback."""
+        return self.driver.pedir("POST", "/session/%s/execute/async" % self.sid,
+                                 {"script": "const feito = arguments[arguments.length - 1];\n" + corpo,
+                                  "args": list(args)})
+
+    def invocar(self, comando, args=None):
+        """The command's answer as {"ok": value} or {"erro": rejection}."""
+        return self.assincrono(
+            "window.__ORBISLE_INTERNALS__.invoke(arguments[0], arguments[1])"
+            ".then(v => feito({ok: v}), e => feito({erro: e}));",
+            comando, {} if args is None else args)
+
+    def url(self):
+        return self.driver.pedir("GET", "/session/%s/url" % self.sid)
+
+    def esperar(self, condicao, limite=20.0):
+        fim = time.time() + limite
+        while time.time() < fim:
+            with contextlib.suppress(Exception):
+                if self.script("return " + condicao):
+                    return True
+            time.sleep(0.05)
+        return False
+
+    def fechar(self):
+        self.driver.pedir("DELETE", "/session/%s" % self.sid)
+
+
+class Driver:
+    def __init__(self, ambiente):
+        self.porta = porta_livre()
+        self.processo = subprocess.Popen(
+            ["WebKitWebDriver", "--port=%d" % self.porta], env=ambiente,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        fim = time.time() + 20
+        while True:
+            try:
+                self.pedir("GET", "/status")
+                break
+            except OSError:
+                if time.time() > fim:
+                    raise
+                time.sleep(0.05)
+
+    def pedir(self, metodo, caminho, corpo=None):
+        dados = json.dumps(corpo).encode() if corpo is not None else None
+        pedido = urllib.request.Request("http://127.0.0.1:%d%s" % (self.porta, caminho), data=dados,
+                                        method=metodo,
+                                        headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(pedido, timeout=120) as r:
+                resposta = json.loads(r.read())
+        except urllib.error.HTTPError as e:
+            resposta = json.loads(e.read())
+            raise RuntimeError("%s %s: %s" % (metodo, caminho, resposta.get("value")))
+        return resposta.get("value")
+
+    def sessao(self, programa):
+        valor = self.pedir("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "webkitgtk:browserOptions": {"binary": programa, "args": []}}}})
+        return Sessao(self, valor["sessionId"])
+
+    def parar(self):
+        self.processo.terminate()
+        self.processo.wait(10)
+
+
+def ambiente_isolado(casa):
+    ambiente = {k: v for k, v in os.environ.items()
+                if k not in ("APPDATA", "LOCALAPPDATA", "ORBISLE_IDIOMA", "TAMBERLY_MODELOS_URL")}
+    for nome, pasta in (("HOME", ""), ("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                        ("XDG_CACHE_HOME", ".cache"), ("TAMBERLY_MODELOS_PASTA", "modelos")):
+        ambiente[nome] = os.path.join(casa, pasta)
+        os.makedirs(ambiente[nome], exist_ok=True)
+    ambiente["ORBISLE_IDIOMA"] = "pt-BR"
+    # Nothing the program could fetch leaves this machine.
+    ambiente["TAMBERLY_MODELOS_URL"] = "http://127.0.0.1:9"
+    return ambiente
+
+
+class Verificacoes:
+    def __init__(self):
+        self.falhas = []
+
+    def __call__(self, nome, ok, detalhe=""):
+        print("%s %s%s" % ("ok  " if ok else "FAIL", nome, "" if ok else ": %s" % (detalhe,)))
+        if not ok:
+            self.falhas.append(nome)
+
+
+def verificar(programa):
+    confere = Verificacoes()
+    servidor = Servidor()
+    with tempfile.TemporaryDirectory(prefix="orbisle-e2e-") as casa:
+        ambiente = ambiente_isolado(casa)
+        driver = Driver(ambiente)
+        try:
+            s = driver.sessao(programa)
+            carregou = s.esperar("document.readyState === 'complete'")
+            confere("the page loads from the program's scheme",
+                    carregou and s.url() == URL_DA_PAGINA and
+                    s.script("return document.title") == "Orbisle", s.url())
+            confere("the bridge is present", s.script("return !!window.__ORBISLE_INTERNALS__"))
+            tamanho = s.script("return [innerWidth, innerHeight]")
+            confere("the content area is 1280 x 800", tamanho == [1280, 800], tamanho)
+
+            # The policy: no injected inline script, no eval; the page's own inline script runs.
+            s.script("const e = document.createElement('script');"
+                     "e.textContent = 'window.injetado = true';"
+                     "document.head.appendChild(e);")
+            confere("an injected inline script does not run",
+                    s.script("return window.injetado === undefined"))
+            confere("eval is refused",
+                    s.script("try { eval('1'); return false } catch (e) { return true }"))
+            if s.script("return window.paginaPronta === true"):
+                confere("the page's own inline script runs (by its hash)",
+                        s.script("return window.scriptDaPagina === true"))
+
+            imagem = ("const i = new Image(); i.onload = () => feito(i.naturalWidth);"
+                      "i.onerror = () => feito('erro'); i.src = arguments[0];")
+            confere("a data-address picture shows",
+                    s.assincrono(imagem, "data:image/png;base64," + PNG_1X1) == 1)
+            fora = s.assincrono(imagem, servidor.endereco + "/fora.png")
+            confere("an outside picture does not show", fora == "erro" and not servidor.pedidos,
+                    (fora, servidor.pedidos))
+
+            sobre = s.invocar("sobre")
+            valor = sobre.get("ok") or {}
+            confere("sobre answers through the bridge",
+                    valor.get("versao") == "0.1.2" and valor.get("ultima") is None and
+                    valor.get("sugerida") == os.path.join(casa, "Documents", "Minha coleção"),
+                    sobre)
+
+            recusa = s.invocar("abrir_colecao", {"pasta": os.path.join(casa, "nao-existe")})
+            confere("a rejected command arrives as its JSON value",
+                    isinstance(recusa.get("erro"), dict) and "tipo" in recusa["erro"], recusa)
+            for comando, esperado in (
+                    ("nao_existe", "Command nao_existe not found"),
+                    ("plugin:dialog|message", "Command plugin:dialog|message not allowed by ACL"),
+                    ("plugin:window|maximize", "Command plugin:window|maximize not allowed by ACL")):
+                r = s.invocar(comando)
+                confere("%s is refused with its text" % comando, r == {"erro": esperado}, r)
+            r = s.invocar("plugin:app|version")
+            confere("the shell answers its version", r == {"ok": "0.1.2"}, r)
+
+            recebido = s.assincrono("""
+                const I = window.__ORBISLE_INTERNALS__;
+                const chegou = [];
+                const callback = I.transformCallback(e => chegou.push(e));
+                (async () => {
+                  const id = await I.invoke('plugin:event|listen',
+                      {event: 'teste-evento', target: {kind: 'Any'}, handler: callback});
+                  await I.invoke('plugin:event|emit', {event: 'teste-evento', payload: {feitos: 1, total: 2}});
+                  await I.invoke('plugin:event|emit', {event: 'outro-evento', payload: 3});
+                  await new Promise(r => setTimeout(r, 200));
+                  await I.invoke('plugin:event|unlisten', {event: 'teste-evento', eventId: id});
+                  await I.invoke('plugin:event|emit', {event: 'teste-evento', payload: 4});
+                  await new Promise(r => setTimeout(r, 200));
+                  feito({id, chegou});
+                })().catch(e => feito({erro: String(e)}));
+            """)
+            chegou = recebido.get("chegou")
+            confere("an event reaches the page's listener, and stops after unlisten",
+                    chegou == [{"event": "teste-evento", "id": recebido.get("id"),
+                                "payload": {"feitos": 1, "total": 2}}], recebido)
+
+            s.script("location.href = arguments[0]", servidor.endereco + "/pagina")
+            time.sleep(1.0)
+            confere("navigation stays on the program's pages",
+                    s.url() == URL_DA_PAGINA and not servidor.pedidos, (s.url(), servidor.pedidos))
+
+            s.script("localStorage.setItem('idioma', 'fr'); localStorage.setItem('tema', 'escuro')")
+            s.fechar()
+
+            s = driver.sessao(programa)
+            s.esperar("document.readyState === 'complete'")
+            guardado = s.script("return [localStorage.getItem('idioma'), localStorage.getItem('tema')]")
+            confere("the page's storage survives a restart", guardado == ["fr", "escuro"], guardado)
+            s.fechar()
+        finally:
+            driver.parar()
+            servidor.parar()
+    if confere.falhas:
+        print("%d check(s) failed" % len(confere.falhas))
+        return 1
+    return 0
+
+
+def medir(programa, vezes):
+    """Start-up to the first painted page: from asking for a session to the page's first frame."""
+    tempos = []
+    with tempfile.TemporaryDirectory(prefix="orbisle-tempo-") as casa:
+        driver = Driver(ambiente_isolado(casa))
+        try:
+            for _ in range(vezes):
+                inicio = time.time() * 1000
+                s = driver.sessao(programa)
+                if not s.esperar("window.primeiraPintura !== undefined"):
+                    sys.exit("the page never reported its first frame")
+                tempos.append(s.script("return window.primeiraPintura") - inicio)
+                s.fechar()
+        finally:
+            driver.parar()
+    print("start-up to first painted page over %d runs: median %.0f ms, min %.0f ms, max %.0f ms"
+          % (vezes, statistics.median(tempos), min(tempos), max(tempos)))
+    return 0
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--medir", type=int, default=0)
+    p.add_argument("programa")
+    a = p.parse_args()
+    sys.exit(medir(a.programa, a.medir) if a.medir else verificar(a.programa))
+
+
+if __name__ == "__main__":
+    main()

@@ -236,6 +236,24 @@ TEST_F(Comandos, PhotoAsADataAddress) {
   }
 }
 
+TEST_F(Comandos, TakingAPhotoOffAPiece) {
+  const fs::path pasta = criar("Tirar");
+  escrever(pasta / "fotos" / "a.jpg", "a");
+  escrever(pasta / "miniaturas" / "a.jpg", "a");
+  Item com_foto = peca("Com foto", "p");
+  com_foto.fotos.push_back(Foto{"fotos/a.jpg", "miniaturas/a.jpg", "frente", 1, 1});
+  ASSERT_TRUE(app::salvar_item(estado, com_foto));
+
+  EXPECT_EQ(app::tirar_foto(estado, "zzz", "fotos/a.jpg").error(),
+            Erro::item_nao_encontrado("zzz"));
+  auto sem_foto = app::tirar_foto(estado, "p", "fotos/a.jpg");
+  ASSERT_TRUE(sem_foto);
+  EXPECT_TRUE(sem_foto->itens.at(0).fotos.empty());
+  EXPECT_FALSE(fs::exists(pasta / "fotos" / "a.jpg"));
+  EXPECT_TRUE(fs::exists(pasta / "lixeira" / "a.jpg"));
+  EXPECT_NE(ler(pasta / "colecao.json").find("\"fotos\": []"), std::string::npos);
+}
+
 TEST_F(Comandos, RemovingAndRestoring) {
   criar("Remocao");
   ASSERT_TRUE(app::salvar_item(estado, peca("A", "a")));

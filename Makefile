@@ -1,6 +1,7 @@
 # Set-up commands: `make run` starts the program, `make test` runs every test.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
 .PHONY: deps configure build test test-sanitize run bench install clean
@@ -29,6 +30,11 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+
+# The program, its desktop entry and its icon under $(PREFIX) (DESTDIR is honoured).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+	@gtk-update-icon-cache -q -t $(DESTDIR)$(PREFIX)/share/icons/hicolor 2>/dev/null || true
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

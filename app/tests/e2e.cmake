@@ -11,10 +11,11 @@ elseif(TARGET orbisle)
   add_test(NAME janela_e2e
            COMMAND ${tela} ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/janela.py
                    $<TARGET_FILE:orbisle>)
-  set_tests_properties(janela_e2e PROPERTIES LABELS e2e TIMEOUT 300)
+  # One virtual display at a time: `xvfb-run -a` started twice at once may pick the same one.
+  set_tests_properties(janela_e2e PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK xvfb)
   if(TARGET shell_ponte_test)
     add_test(NAME shell_ponte_e2e COMMAND ${tela} $<TARGET_FILE:shell_ponte_test>)
-    set_tests_properties(shell_ponte_e2e PROPERTIES LABELS e2e TIMEOUT 120
+    set_tests_properties(shell_ponte_e2e PROPERTIES LABELS e2e TIMEOUT 120 RESOURCE_LOCK xvfb
                          ENVIRONMENT "ORBISLE_TESTE_COM_TELA=1")
   endif()
 endif()

@@ -30,7 +30,11 @@ class Trava {
  public:
   class Guarda {
    public:
-    Guarda(Guarda&&) = default;
+    Guarda(Guarda&& outra) noexcept
+        : trava_(std::exchange(outra.trava_, nullptr)),
+          lock_(std::move(outra.lock_)),
+          excecoes_(outra.excecoes_) {}
+    Guarda& operator=(Guarda&&) = delete;
     ~Guarda() {
       if (trava_ && std::uncaught_exceptions() > excecoes_) trava_->envenenada_ = true;
     }

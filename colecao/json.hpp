@@ -156,7 +156,12 @@ struct Registro {
 // invalid type, expecting the record's name.
 //
 //   json::Campos campos(leitor, registro);
-//   while (auto i = campos.proximo()) { if (!*i) break; read field **i from the leitor }
+//   for (;;) {
+//     auto i = campos.proximo();   // a failure ends the record
+//     if (!i) return std::unexpected(i.error());
+//     if (!*i) break;               // closed and complete
+//     ... read the value of field **i from the leitor ...
+//   }
 class Campos {
  public:
   Campos(Leitor& leitor, const Registro& registro) : leitor_(leitor), registro_(registro) {}

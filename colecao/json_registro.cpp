@@ -60,7 +60,12 @@ std::expected<std::optional<std::size_t>, Falha> Campos::proximo() {
           return std::unexpected(leitor_.falha(campo_ausente(registro_.chaves[*falta])));
         return std::nullopt;
       }
-      auto i = indice_da_chave(registro_, **chave);
+      // Files this program wrote hold the keys in field order: try the next field first.
+      std::optional<std::size_t> i;
+      if (indice_ < registro_.chaves.size() && registro_.chaves[indice_] == **chave)
+        i = indice_;
+      else
+        i = indice_da_chave(registro_, **chave);
       if (!i) {
         if (auto r = leitor_.pular(); !r) return std::unexpected(r.error());
         continue;
@@ -68,6 +73,7 @@ std::expected<std::optional<std::size_t>, Falha> Campos::proximo() {
       const std::uint64_t bit = std::uint64_t{1} << *i;
       if (vistos_ & bit) return std::unexpected(leitor_.falha(campo_repetido(**chave)));
       vistos_ |= bit;
+      indice_ = *i + 1;
       return i;
     }
   }

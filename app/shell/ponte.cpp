@@ -334,9 +334,8 @@ void entregar_evento(Shell::Nucleo& n, std::string_view nome, std::string_view d
   for (const auto& o : i->second) alvos.push_back({o.id, o.callback});
   // The payload travels as a string that the page parses: no text of it runs as script.
   const std::string script =
-      "window.__ORBISLE_INTERNALS__&&window.__ORBISLE_INTERNALS__.entregar(" + texto_json(nome) +
-      "," + json(dados).dump(-1, ' ', true, json::error_handler_t::replace) + "," + alvos.dump() +
-      ")";
+      "window.__ORBISLE_BRIDGE__&&window.__ORBISLE_BRIDGE__.deliver(" + texto_json(nome) + "," +
+      json(dados).dump(-1, ' ', true, json::error_handler_t::replace) + "," + alvos.dump() + ")";
   webkit_web_view_evaluate_javascript(n.view, script.c_str(), static_cast<gssize>(script.size()),
                                       nullptr, nullptr, nullptr, nullptr, nullptr);
 }

@@ -40,7 +40,7 @@ const char* const ARQUIVOS[] = {"/index.html", "/assets/pagina-T3stPg01.js",
 // The configured policy with "'self'", the script file's hash and the page's inline script.
 const std::string POLITICA_DA_PAGINA =
     std::string(app::POLITICA) +
-    "; script-src 'self' 'sha256-HVLMt/eHQGDYSOD7Z7uKIe6EbinMN8i6fLxC1P8sfjA=' "
+    "; script-src 'self' 'sha256-u5X8ABsyYO4vMNqiPOR3I0arOhuxZo6umM8wisu3gyo=' "
     "'sha256-zf8omPNfU+Lv+pL1/T8DXJbHtI/ZKRfmkqx9IInt9aU='";
 
 TEST(Ativos, CadaArquivoEstaNaTabelaEDescomprimeIgual) {
@@ -72,7 +72,7 @@ TEST(Ativos, HashesDaPagina) {
   const Ativos& t = app::pagina_de_teste();
   auto hashes = app::hashes_da_pagina(t, "/index.html");
   ASSERT_EQ(hashes.size(), 2u);
-  EXPECT_EQ(hashes[0].valor, "'sha256-HVLMt/eHQGDYSOD7Z7uKIe6EbinMN8i6fLxC1P8sfjA='");
+  EXPECT_EQ(hashes[0].valor, "'sha256-u5X8ABsyYO4vMNqiPOR3I0arOhuxZo6umM8wisu3gyo='");
   EXPECT_EQ(hashes[1].valor, "'sha256-zf8omPNfU+Lv+pL1/T8DXJbHtI/ZKRfmkqx9IInt9aU='");
   // Another key gets the table's hashes alone.
   EXPECT_EQ(app::hashes_da_pagina(t, "/outra.html").size(), 1u);

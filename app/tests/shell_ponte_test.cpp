@@ -23,7 +23,7 @@ using nlohmann::json;
 // Runs every case in the page, then sends the findings to the stand-in command "fim".
 constexpr const char* ROTEIRO = R"js(
 (async () => {
-  const I = window.__ORBISLE_INTERNALS__;
+  const I = window.__ORBISLE_BRIDGE__;
   const resultado = p => p.then(v => ({ok: v}), e => ({erro: e}));
   const r = {};
   const lentos = [];
@@ -31,7 +31,7 @@ constexpr const char* ROTEIRO = R"js(
   r.lentos = await Promise.all(lentos);
 
   const eventos = [];
-  const callback = I.transformCallback(e => eventos.push(e.payload));
+  const callback = I.addCallback(e => eventos.push(e.payload));
   await I.invoke('plugin:event|listen', {event: 'contagem', target: {kind: 'Any'}, handler: callback});
   await I.invoke('emitir');
   for (let i = 0; i < 100 && eventos.length < 50; i++) await new Promise(ok => setTimeout(ok, 20));

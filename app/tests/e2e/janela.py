@@ -76,7 +76,7 @@ class Sessao:
     def invocar(self, comando, args=None):
         """The command's answer as {"ok": value} or {"erro": rejection}."""
         return self.assincrono(
-            "window.__ORBISLE_INTERNALS__.invoke(arguments[0], arguments[1])"
+            "window.__ORBISLE_BRIDGE__.invoke(arguments[0], arguments[1])"
             ".then(v => feito({ok: v}), e => feito({erro: e}));",
             comando, {} if args is None else args)
 
@@ -170,7 +170,7 @@ def verificar(programa):
             confere("the page loads from the program's scheme",
                     carregou and s.url() == URL_DA_PAGINA and
                     s.script("return document.title") == "Orbisle", s.url())
-            confere("the bridge is present", s.script("return !!window.__ORBISLE_INTERNALS__"))
+            confere("the bridge is present", s.script("return !!window.__ORBISLE_BRIDGE__"))
             tamanho = s.script("return [innerWidth, innerHeight]")
             confere("the content area is 1280 x 800", tamanho == [1280, 800], tamanho)
 
@@ -212,11 +212,17 @@ def verificar(programa):
                 confere("%s is refused with its text" % comando, r == {"erro": esperado}, r)
             r = s.invocar("plugin:app|version")
             confere("the shell answers its version", r == {"ok": "0.1.2"}, r)
+            # Without a window manager the window's state does not change; the answers do.
+            r = s.invocar("plugin:window|toggle_maximize", {"label": "main"})
+            confere("toggle_maximize answers for window main", r == {"ok": None}, r)
+            r = s.invocar("plugin:window|minimize", {"label": "outra"})
+            confere("a window command for another label is refused",
+                    r == {"erro": "window not found: outra"}, r)
 
             recebido = s.assincrono("""
-                const I = window.__ORBISLE_INTERNALS__;
+                const I = window.__ORBISLE_BRIDGE__;
                 const chegou = [];
-                const callback = I.transformCallback(e => chegou.push(e));
+                const callback = I.addCallback(e => chegou.push(e));
                 (async () => {
                   const id = await I.invoke('plugin:event|listen',
                       {event: 'teste-evento', target: {kind: 'Any'}, handler: callback});

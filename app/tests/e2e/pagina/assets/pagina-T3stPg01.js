@@ -6,7 +6,7 @@ const logo = document.createElement("img");
 logo.src = "./assets/logo-T3stLg01.svg";
 logo.alt = "";
 const linha = document.createElement("p");
-linha.textContent = window.__ORBISLE_INTERNALS__ ? "no aplicativo" : "no navegador";
+linha.textContent = window.__ORBISLE_BRIDGE__ ? "no aplicativo" : "no navegador";
 raiz.append(logo, titulo, linha);
 window.paginaPronta = true;
 // The moment the first frame with this content is on screen (milliseconds since the epoch).

@@ -2,6 +2,7 @@
 
 #include "app/contexto.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 

@@ -386,6 +386,8 @@ void FilaDeComandos::laco() {
     } catch (const std::exception& e) {
       // The thread serves every later command: a failing one answers and the rest go on.
       rejeitar(responder, "Command " + nome + " failed: " + e.what());
+    } catch (...) {
+      rejeitar(responder, "Command " + nome + " failed");
     }
   }
 }

@@ -37,6 +37,7 @@
     } catch (e) {
       throw String(e?.message ?? e);
     }
+    if (typeof resposta !== "string") throw "no answer from the program to " + cmd;
     const envelope = JSON.parse(resposta);
     if (envelope.ok) return envelope.value;
     throw envelope.error;

@@ -140,8 +140,10 @@ std::expected<void, std::string> Shell::construir(const Contexto& contexto) {
   g_set_prgname("orbisle");
   g_set_application_name(std::string(contexto.nome).c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
-    const char* tela = gdk_get_display_arg_name();
-    return std::unexpected(std::string("cannot open display ") + (tela ? tela : ""));
+    const char* tela = std::getenv("WAYLAND_DISPLAY");
+    if (!tela || !*tela) tela = std::getenv("DISPLAY");
+    return std::unexpected(tela && *tela ? std::string("cannot open display ") + tela
+                                         : std::string("no display: DISPLAY is not set"));
   }
   n.contexto = contexto;
   const ConfigJanela& cfg = contexto.janela;

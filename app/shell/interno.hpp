@@ -24,6 +24,10 @@ namespace app::shell {
 
 using Responder = std::function<void(Resposta)>;
 
+// Runs `funcao` on the main loop at its next turn, whichever thread asks, and never on the
+// asking thread (g_main_context_invoke would run it right there once the loop has ended).
+void no_laco_principal(GSourceFunc funcao, gpointer dados, GDestroyNotify liberar);
+
 // The JSON text of a string, for rejections with a plain text.
 std::string texto_json(std::string_view texto);
 

@@ -62,7 +62,7 @@ class Pendente {
     if (enviada_.exchange(true)) return;
     auto* e =
         new Entrega{std::exchange(reply_, nullptr), std::exchange(contexto_, nullptr), envelope(r)};
-    g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, entregar_resposta, e, liberar_entrega);
+    no_laco_principal(entregar_resposta, e, liberar_entrega);
   }
 
  private:
@@ -300,6 +300,14 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMess
 }
 
 }  // namespace
+
+void no_laco_principal(GSourceFunc funcao, gpointer dados, GDestroyNotify liberar) {
+  GSource* fonte = g_idle_source_new();
+  g_source_set_priority(fonte, G_PRIORITY_DEFAULT);
+  g_source_set_callback(fonte, funcao, dados, liberar);
+  g_source_attach(fonte, g_main_context_default());
+  g_source_unref(fonte);
+}
 
 std::string texto_json(std::string_view texto) {
   return json(texto).dump(-1, ' ', false, json::error_handler_t::replace);

@@ -236,9 +236,9 @@ gboolean entregar_na_janela(gpointer dados) {
 
 bool Shell::emitir(std::string_view nome, std::string dados) {
   if (!nucleo_->aberta || !nome_de_evento_valido(nome)) return false;
-  g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, entregar_na_janela,
-                             new Evento{nucleo_.get(), std::string(nome), std::move(dados)},
-                             [](gpointer e) { delete static_cast<Evento*>(e); });
+  no_laco_principal(entregar_na_janela,
+                    new Evento{nucleo_.get(), std::string(nome), std::move(dados)},
+                    [](gpointer e) { delete static_cast<Evento*>(e); });
   return true;
 }
 

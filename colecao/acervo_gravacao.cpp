@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -11,44 +12,12 @@
 
 #include "colecao/acervo.hpp"
 #include "colecao/idioma.hpp"
+#include "colecao/json.hpp"
 
 namespace fs = std::filesystem;
 
 namespace acervo {
 namespace {
-
-// Length of the valid UTF-8 sequence at the start of `s`, or of its longest valid
-// prefix (at least 1) with `valida` false, so each broken sequence gives one U+FFFD.
-std::size_t sequencia_utf8(std::string_view s, bool& valida) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char c = b(0);
-  valida = true;
-  if (c < 0x80) return 1;
-  std::size_t n = 0;
-  unsigned char min = 0x80, max = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) min = 0xA0;
-    if (c == 0xED) max = 0x9F;  // no surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) min = 0x90;
-    if (c == 0xF4) max = 0x8F;
-  } else {
-    valida = false;
-    return 1;
-  }
-  for (std::size_t i = 1; i < n; ++i) {
-    const unsigned char lo = i == 1 ? min : 0x80, hi = i == 1 ? max : 0xBF;
-    if (i >= s.size() || b(i) < lo || b(i) > hi) {
-      valida = false;
-      return i;
-    }
-  }
-  return n;
-}
 
 std::string texto_do_erro(std::error_code erro) {
   std::string texto = erro.message();
@@ -101,14 +70,14 @@ std::string texto_do_caminho(const fs::path& caminho) {
   std::string texto;
   texto.reserve(s.size());
   while (!s.empty()) {
-    bool valida = false;
-    const std::size_t n = sequencia_utf8(s, valida);
-    if (valida) {
-      texto.append(s.substr(0, n));
+    // A broken sequence becomes one U+FFFD covering its longest valid start (at least a byte).
+    const json::SequenciaUtf8 seq = json::sequencia_utf8(s);
+    if (seq.tamanho != 0 && seq.validos == seq.tamanho) {
+      texto.append(s.substr(0, seq.tamanho));
     } else {
       texto += "\xEF\xBF\xBD";
     }
-    s.remove_prefix(n);
+    s.remove_prefix(std::max<std::size_t>(seq.validos, 1));
   }
   return texto;
 }

@@ -60,33 +60,18 @@ bool palavra_especial(std::uint64_t x) {
 
 // Checks one multi-byte UTF-8 character at p (its first byte is >= 0x80) and returns its end.
 Passo<const char*> caractere_utf8(const char* p, const char* fim) {
-  const auto b = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p[i]); };
-  const unsigned char c = b(0);
-  std::ptrdiff_t n;
-  unsigned char min = 0x80, max = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) min = 0xA0;
-    if (c == 0xED) max = 0x9F;  // no surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) min = 0x90;
-    if (c == 0xF4) max = 0x8F;
-  } else {
-    return tropeco(p, "invalid unicode code point");
-  }
-  if (fim - p < n) {
+  const std::ptrdiff_t resta = fim - p;
+  const SequenciaUtf8 seq = sequencia_utf8({p, static_cast<std::size_t>(resta)});
+  const auto n = static_cast<std::ptrdiff_t>(seq.tamanho);
+  if (seq.tamanho != 0 && seq.validos == seq.tamanho) return p + n;
+  if (n != 0 && resta < n) {
     // A truncated character at the very end is still a bad character, not a missing quote.
-    for (std::ptrdiff_t i = 1; i < fim - p; ++i)
-      if ((b(i) & 0xC0) != 0x80) return tropeco(p, "invalid unicode code point");
+    for (std::ptrdiff_t i = 1; i < resta; ++i)
+      if ((static_cast<unsigned char>(p[i]) & 0xC0) != 0x80)
+        return tropeco(p, "invalid unicode code point");
     return tropeco(fim, std::string(kFimTexto));
   }
-  if (b(1) < min || b(1) > max) return tropeco(p, "invalid unicode code point");
-  for (std::ptrdiff_t i = 2; i < n; ++i)
-    if ((b(i) & 0xC0) != 0x80) return tropeco(p, "invalid unicode code point");
-  return p + n;
+  return tropeco(p, "invalid unicode code point");
 }
 
 void acrescentar_utf8(std::string& s, std::uint32_t cp) {
@@ -478,6 +463,32 @@ std::expected<T, Falha> no_lugar(const Leitor& l, const char*& p, Passo<T> r) {
 }
 
 }  // namespace
+
+SequenciaUtf8 sequencia_utf8(std::string_view s) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(0);
+  if (c < 0x80) return {1, 1};
+  std::size_t n = 0;
+  unsigned char min = 0x80, max = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) min = 0xA0;
+    if (c == 0xED) max = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) min = 0x90;
+    if (c == 0xF4) max = 0x8F;
+  } else {
+    return {0, 0};
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const unsigned char lo = i == 1 ? min : 0x80, hi = i == 1 ? max : 0xBF;
+    if (i >= s.size() || b(i) < lo || b(i) > hi) return {n, i};
+  }
+  return {n, n};
+}
 
 std::string descrever_numero(const Numero& n) {
   switch (n.forma) {

@@ -255,4 +255,12 @@ void escrever_f32(std::string& saida, float valor);
 // A JSON string literal with its quotes.
 void escrever_texto(std::string& saida, std::string_view texto);
 
+// The UTF-8 sequence at the start of a non-empty `s`, checked strictly (no overlong forms,
+// surrogates or code points beyond U+10FFFF). It is valid when `validos` equals `tamanho`.
+struct SequenciaUtf8 {
+  std::size_t tamanho;  // the length its first byte announces (1 to 4); 0 when it starts none
+  std::size_t validos;  // how many of its bytes in `s` are right, from the first
+};
+SequenciaUtf8 sequencia_utf8(std::string_view s);
+
 }  // namespace json

@@ -18,7 +18,6 @@
 namespace app {
 
 inline constexpr std::string_view NOME = "Orbisle";
-inline constexpr std::string_view FABRICANTE = "Tamberly";
 inline constexpr std::string_view VERSAO = "0.1.2";
 // Names the web view's data folder, so the page's stored language and theme live there.
 inline constexpr std::string_view IDENTIFICADOR = "br.com.tamberly.orbisle.app";

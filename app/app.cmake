@@ -55,3 +55,4 @@ add_custom_command(
 orbisle_embutir(app_core app::icones ${ORBISLE_ICONES} GERADOS ${icones})
 
 target_link_libraries(app_core PUBLIC PkgConfig::BROTLIDEC)
+target_compile_definitions(app_core PUBLIC ORBISLE_VERSAO="${PROJECT_VERSION}")

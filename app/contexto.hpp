@@ -18,7 +18,8 @@
 namespace app {
 
 inline constexpr std::string_view NOME = "Orbisle";
-inline constexpr std::string_view VERSAO = "0.1.2";
+// The project's version, as the build gives it.
+inline constexpr std::string_view VERSAO = ORBISLE_VERSAO;
 // Names the web view's data folder, so the page's stored language and theme live there.
 inline constexpr std::string_view IDENTIFICADOR = "br.com.tamberly.orbisle.app";
 inline constexpr std::string_view POLITICA =

@@ -648,14 +648,7 @@ std::expected<Numero, Falha> Leitor::numero(std::string_view esperado) {
 std::expected<double, Falha> Leitor::f64() {
   auto n = numero("f64");
   if (!n) return std::unexpected(n.error());
-  switch (n->forma) {
-    case Numero::Forma::inteiro:
-      return static_cast<double>(n->inteiro);
-    case Numero::Forma::negativo:
-      return static_cast<double>(n->negativo);
-    case Numero::Forma::decimal:
-      break;
-  }
+  if (auto v = inteiro_como<double>(*n)) return *v;
   return n->decimal;
 }
 
@@ -663,14 +656,7 @@ std::expected<float, Falha> Leitor::f32() {
   const char* inicio = pular_espaco(p_, fim_);
   auto n = numero("f32");
   if (!n) return std::unexpected(n.error());
-  switch (n->forma) {
-    case Numero::Forma::inteiro:
-      return static_cast<float>(n->inteiro);
-    case Numero::Forma::negativo:
-      return static_cast<float>(n->negativo);
-    case Numero::Forma::decimal:
-      break;
-  }
+  if (auto v = inteiro_como<float>(*n)) return *v;
   // Straight from the digits, so the value is rounded once.
   auto v = converter<float>(n->texto, inicio);
   if (!v) {

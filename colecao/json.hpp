@@ -47,6 +47,21 @@ struct Numero {
   std::string_view texto;  // the number's own text (file form only)
 };
 
+// An integer number as the nearest F; none for the float form, which each reader converts
+// from what it holds.
+template <class F>
+std::optional<F> inteiro_como(const Numero& n) {
+  switch (n.forma) {
+    case Numero::Forma::inteiro:
+      return static_cast<F>(n.inteiro);
+    case Numero::Forma::negativo:
+      return static_cast<F>(n.negativo);
+    case Numero::Forma::decimal:
+      break;
+  }
+  return std::nullopt;
+}
+
 // Pull reader over JSON text (UTF-8, checked strictly). It never recurses on the depth of
 // the input: skipping a value of any nesting costs one byte of memory per open bracket.
 // Line and column count from 1; the column counts characters, not bytes.

@@ -138,28 +138,14 @@ std::expected<Numero, Falha> Cursor::numero(std::string_view esperado) const {
 std::expected<double, Falha> Cursor::f64() const {
   auto n = numero("f64");
   if (!n) return std::unexpected(n.error());
-  switch (n->forma) {
-    case Numero::Forma::inteiro:
-      return static_cast<double>(n->inteiro);
-    case Numero::Forma::negativo:
-      return static_cast<double>(n->negativo);
-    case Numero::Forma::decimal:
-      break;
-  }
+  if (auto v = inteiro_como<double>(*n)) return *v;
   return n->decimal;
 }
 
 std::expected<float, Falha> Cursor::f32() const {
   auto n = numero("f32");
   if (!n) return std::unexpected(n.error());
-  switch (n->forma) {
-    case Numero::Forma::inteiro:
-      return static_cast<float>(n->inteiro);
-    case Numero::Forma::negativo:
-      return static_cast<float>(n->negativo);
-    case Numero::Forma::decimal:
-      break;
-  }
+  if (auto v = inteiro_como<float>(*n)) return *v;
   auto f = para_f32(n->decimal);
   if (!f) return std::unexpected(valor_invalido("f32"));
   return *f;

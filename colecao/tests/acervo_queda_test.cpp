@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -54,7 +55,13 @@ TEST(Queda, SavesKilledAtRandomMomentsLeaveASavedState) {
   const unsigned semente = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(semente));
   std::mt19937 sorteio(semente);
-  std::uniform_int_distribution<int> espera_us(0, 25'000);
+  // Kills land anywhere within a few saves, however slow this build is (sanitizers, load).
+  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_TRUE(acervo::gravar_colecao(estado(*pasta, 200)));
+  ASSERT_TRUE(acervo::gravar_colecao(estado(*pasta, 0)));
+  const auto duas = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - inicio);
+  std::uniform_int_distribution<long> espera_us(0, std::max<long>(25'000, 3 * duas.count()));
 
   std::size_t k = 0;
   int mortes = 0;

@@ -1,14 +1,11 @@
 #pragma once
-// Shared fixtures of the command tests: temporary folders, environment changes, a recording
-// event sink and launcher, and a call that waits for the command's answer.
-
-#include <stdlib.h>
+// Shared fixtures of the command tests: a temporary profile, a recording event sink and
+// launcher, and a call that waits for the command's answer; with those of every test program
+// (temporary folders, environment changes, whole files).
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -22,55 +19,11 @@
 #include "app/despacho.hpp"
 #include "app/eventos.hpp"
 #include "app/lancador.hpp"
+#include "colecao/tests/teste.hpp"
 
 namespace teste {
 
 namespace fs = std::filesystem;
-
-class PastaTemporaria {
- public:
-  PastaTemporaria() {
-    std::string molde = (fs::temp_directory_path() / "orbisle-app-XXXXXX").string();
-    caminho_ = ::mkdtemp(molde.data());
-  }
-  ~PastaTemporaria() {
-    std::error_code e;
-    fs::remove_all(caminho_, e);
-  }
-  PastaTemporaria(const PastaTemporaria&) = delete;
-  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-  const fs::path& operator()() const { return caminho_; }
-
- private:
-  fs::path caminho_;
-};
-
-// Sets or removes environment variables and puts the old values back at the end of the scope.
-class Ambiente {
- public:
-  Ambiente() = default;
-  Ambiente(const Ambiente&) = delete;
-  Ambiente& operator=(const Ambiente&) = delete;
-  void definir(const std::string& nome, const std::optional<std::string>& valor) {
-    const char* antes = std::getenv(nome.c_str());
-    antigos_.emplace_back(nome, antes ? std::optional<std::string>(antes) : std::nullopt);
-    if (valor)
-      ::setenv(nome.c_str(), valor->c_str(), 1);
-    else
-      ::unsetenv(nome.c_str());
-  }
-  ~Ambiente() {
-    for (auto it = antigos_.rbegin(); it != antigos_.rend(); ++it) {
-      if (it->second)
-        ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else
-        ::unsetenv(it->first.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> antigos_;
-};
 
 // Settings, models and home folders inside one temporary folder, so nothing of the user's is
 // read or written.
@@ -178,16 +131,6 @@ inline Chamado chamar(app::Aplicacao& aplicacao, const std::string& comando,
   chamado.respostas = static_cast<int>(estado->respostas.size());
   if (!estado->respostas.empty()) chamado.resposta = estado->respostas.front();
   return chamado;
-}
-
-inline std::string ler(const fs::path& caminho) {
-  std::ifstream arquivo(caminho, std::ios::binary);
-  return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
-}
-
-inline void escrever(const fs::path& caminho, const std::string& conteudo) {
-  fs::create_directories(caminho.parent_path());
-  std::ofstream(caminho, std::ios::binary) << conteudo;
 }
 
 }  // namespace teste

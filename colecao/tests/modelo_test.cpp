@@ -1,63 +1,17 @@
 #include "colecao/modelo.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <array>
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include "colecao/tests/teste.hpp"
+
 namespace fs = std::filesystem;
-
-namespace {
-
-// Sets or removes environment variables for one test and puts the old values back.
-class Ambiente {
- public:
-  void definir(const std::string& nome, const std::optional<std::string>& valor) {
-    const char* antes = std::getenv(nome.c_str());
-    antigos_.emplace_back(nome, antes ? std::optional<std::string>(antes) : std::nullopt);
-    if (valor)
-      ::setenv(nome.c_str(), valor->c_str(), 1);
-    else
-      ::unsetenv(nome.c_str());
-  }
-  ~Ambiente() {
-    for (auto it = antigos_.rbegin(); it != antigos_.rend(); ++it) {
-      if (it->second)
-        ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else
-        ::unsetenv(it->first.c_str());
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> antigos_;
-};
-
-class PastaTemporaria {
- public:
-  PastaTemporaria() {
-    std::string molde = (fs::temp_directory_path() / "orbisle-modelo-XXXXXX").string();
-    caminho_ = ::mkdtemp(molde.data());
-  }
-  ~PastaTemporaria() {
-    std::error_code e;
-    fs::remove_all(caminho_, e);
-  }
-  const fs::path& operator()() const { return caminho_; }
-
- private:
-  fs::path caminho_;
-};
-
-void escrever(const fs::path& caminho, const std::string& conteudo) {
-  fs::create_directories(caminho.parent_path());
-  std::ofstream(caminho, std::ios::binary) << conteudo;
-}
-
-}  // namespace
+using teste::Ambiente;
+using teste::escrever;
+using teste::PastaTemporaria;
 
 TEST(Modelo, CatalogueEntry) {
   EXPECT_EQ(modelo::MODELO.id, "siglip-base-patch16-224-q8");

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <fstream>
-
+#include "colecao/tests/teste.hpp"
 #include "colecao/visao.hpp"
 
 namespace {
@@ -11,16 +9,12 @@ namespace fs = std::filesystem;
 
 class Assinaturas_ : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string molde = (fs::temp_directory_path() / "orbisle-assinaturas-XXXXXX").string();
-    pasta = ::mkdtemp(molde.data());
-  }
-  void TearDown() override { fs::remove_all(pasta); }
   Assinaturas carregar(const std::string& texto) {
-    std::ofstream(pasta / "assinaturas.json", std::ios::binary) << texto;
+    teste::escrever(pasta / "assinaturas.json", texto);
     return visao::carregar_assinaturas(pasta);
   }
-  fs::path pasta;
+  teste::PastaTemporaria temporaria;
+  const fs::path& pasta = temporaria();
 };
 
 TEST_F(Assinaturas_, ReadsCanonicalBase64OfLittleEndianFloats) {

@@ -1,0 +1,76 @@
+#pragma once
+// Fixtures every test program may use: a temporary folder, environment changes that undo
+// themselves, and whole-file reads and writes.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace teste {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class PastaTemporaria {
+ public:
+  PastaTemporaria() {
+    std::string molde = (fs::temp_directory_path() / "orbisle-teste-XXXXXX").string();
+    caminho_ = ::mkdtemp(molde.data());
+  }
+  ~PastaTemporaria() {
+    std::error_code e;
+    fs::remove_all(caminho_, e);
+  }
+  PastaTemporaria(const PastaTemporaria&) = delete;
+  PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+  const fs::path& operator()() const { return caminho_; }
+
+ private:
+  fs::path caminho_;
+};
+
+// Sets or removes environment variables and puts the old values back at the end of the scope.
+class Ambiente {
+ public:
+  Ambiente() = default;
+  Ambiente(const Ambiente&) = delete;
+  Ambiente& operator=(const Ambiente&) = delete;
+  void definir(const std::string& nome, const std::optional<std::string>& valor) {
+    const char* antes = std::getenv(nome.c_str());
+    antigos_.emplace_back(nome, antes ? std::optional<std::string>(antes) : std::nullopt);
+    if (valor)
+      ::setenv(nome.c_str(), valor->c_str(), 1);
+    else
+      ::unsetenv(nome.c_str());
+  }
+  ~Ambiente() {
+    for (auto it = antigos_.rbegin(); it != antigos_.rend(); ++it) {
+      if (it->second)
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      else
+        ::unsetenv(it->first.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> antigos_;
+};
+
+inline std::string ler(const fs::path& caminho) {
+  std::ifstream arquivo(caminho, std::ios::binary);
+  return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+}
+
+// Writes the file, making its folders first.
+inline void escrever(const fs::path& caminho, const std::string& conteudo) {
+  fs::create_directories(caminho.parent_path());
+  std::ofstream(caminho, std::ios::binary) << conteudo;
+}
+
+}  // namespace teste

@@ -13,35 +13,13 @@ namespace {
 
 using acervo_teste::escrever;
 using acervo_teste::ler;
-using acervo_teste::PastaTemporaria;
 using acervo_teste::peca;
 namespace fs = std::filesystem;
 
-// p1 uses a.jpg and b.jpg, p2 uses b.jpg, p3 has no photo; saved once.
-class Pecas : public ::testing::Test {
+// Also a loose c.jpg in the photo folders.
+class Pecas : public acervo_teste::TresPecas {
  protected:
-  void SetUp() override {
-    for (const char* nome : {"a.jpg", "b.jpg", "c.jpg"}) {
-      escrever(pasta / "fotos" / nome, nome);
-      escrever(pasta / "miniaturas" / nome, nome);
-    }
-    colecao = Colecao{*pasta, "Moedas", "BRL", 1, {}, {}};
-    colecao.itens = {peca("p1", "Um", {"a.jpg", "b.jpg"}), peca("p2", "Dois", {"b.jpg"}),
-                     peca("p3", "Três")};
-    ASSERT_TRUE(acervo::gravar_colecao(colecao));
-  }
-
-  // The next save fails before it writes: a file stands where the copies' folder goes.
-  void quebrar_gravacao() { escrever(pasta / "copias", "não é pasta"); }
-
-  std::vector<Item> no_disco() const {
-    auto dados = acervo::dados_de_json(ler(pasta / "colecao.json"));
-    EXPECT_TRUE(dados);
-    return dados ? dados->itens : std::vector<Item>{};
-  }
-
-  PastaTemporaria pasta;
-  Colecao colecao;
+  void SetUp() override { salvar("Moedas", {"a.jpg", "b.jpg", "c.jpg"}); }
 };
 
 TEST_F(Pecas, SavingAnEditedPieceKeepsItsPlaceAndCreationTime) {

@@ -11,23 +11,12 @@ namespace {
 
 using acervo_teste::escrever;
 using acervo_teste::ler;
-using acervo_teste::PastaTemporaria;
 using acervo_teste::peca;
 namespace fs = std::filesystem;
 
-// p1 uses a.jpg and b.jpg, p2 uses b.jpg, p3 has no photo; saved once.
-class Removidos : public ::testing::Test {
+class Removidos : public acervo_teste::TresPecas {
  protected:
-  void SetUp() override {
-    for (const char* nome : {"a.jpg", "b.jpg"}) {
-      escrever(pasta / "fotos" / nome, nome);
-      escrever(pasta / "miniaturas" / nome, nome);
-    }
-    colecao = Colecao{*pasta, "Cédulas", "BRL", 1, {}, {}};
-    colecao.itens = {peca("p1", "Um", {"a.jpg", "b.jpg"}), peca("p2", "Dois", {"b.jpg"}),
-                     peca("p3", "Três")};
-    ASSERT_TRUE(acervo::gravar_colecao(colecao));
-  }
+  void SetUp() override { salvar("Cédulas", {"a.jpg", "b.jpg"}); }
 
   std::vector<Item> lista() const {
     auto itens = acervo::ler_lista(pasta / "removidos.json");
@@ -39,15 +28,6 @@ class Removidos : public ::testing::Test {
     for (const Item& item : lista()) ids.push_back(item.id);
     return ids;
   }
-  std::vector<Item> no_disco() const {
-    auto dados = acervo::dados_de_json(ler(pasta / "colecao.json"));
-    EXPECT_TRUE(dados);
-    return dados ? dados->itens : std::vector<Item>{};
-  }
-  void quebrar_gravacao() { escrever(pasta / "copias", "não é pasta"); }
-
-  PastaTemporaria pasta;
-  Colecao colecao;
 };
 
 TEST_F(Removidos, RemovingCreatesTheListInTheCollectionLayout) {

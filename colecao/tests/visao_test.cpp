@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "colecao/tests/teste.hpp"
 
 namespace {
 
@@ -16,10 +16,7 @@ std::string ler_dado(const std::string& nome) {
   const char* raiz = std::getenv("ORBISLE_SOURCE_DIR");
   const std::filesystem::path pasta =
       raiz ? std::filesystem::path(raiz) / "colecao" / "tests" / "dados" : "colecao/tests/dados";
-  std::ifstream arquivo(pasta / nome, std::ios::binary);
-  std::stringstream conteudo;
-  conteudo << arquivo.rdbuf();
-  std::string texto = conteudo.str();
+  std::string texto = teste::ler(pasta / nome);
   if (texto.ends_with('\n')) texto.pop_back();
   return texto;
 }

@@ -32,7 +32,7 @@ bool utf8_valido(std::string_view texto) {
 // Trimmed and fully upper-cased; kept when its UTF-8 form is three bytes, else "BRL".
 std::string moeda_da_colecao(const std::string& moeda) {
   std::string codigo;
-  icu::UnicodeString::fromUTF8(item::aparar(moeda))
+  icu::UnicodeString::fromUTF8(idioma::aparar(moeda))
       .toUpper(icu::Locale::getRoot())
       .toUTF8String(codigo);
   return codigo.size() == 3 ? codigo : "BRL";
@@ -60,7 +60,7 @@ std::expected<VisaoColecao, Erro> criar_colecao(Estado& estado, const std::strin
 
   Colecao colecao;
   colecao.pasta = pasta;
-  colecao.nome = std::string(item::aparar(nome));
+  colecao.nome = std::string(idioma::aparar(nome));
   colecao.moeda = moeda_da_colecao(moeda);
   colecao.versao = 1;
   if (auto gravado = acervo::gravar_colecao(colecao); !gravado) {

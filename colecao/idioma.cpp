@@ -93,28 +93,7 @@ const ArquivoFtl& linha_do_codigo(std::string_view codigo) {
 }
 
 const ArquivoFtl& linha_da_etiqueta(std::string_view etiqueta) {
-  // Unicode white space at both ends.
-  const auto* s = reinterpret_cast<const uint8_t*>(etiqueta.data());
-  const auto n = static_cast<int32_t>(etiqueta.size());
-  int32_t inicio = 0;
-  while (inicio < n) {
-    int32_t i = inicio;
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    inicio = i;
-  }
-  int32_t fim = n;
-  while (fim > inicio) {
-    int32_t i = fim;
-    UChar32 c;
-    U8_PREV(s, inicio, i, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    fim = i;
-  }
-
-  std::string tag(
-      etiqueta.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio)));
+  std::string tag(aparar(etiqueta));
   for (char& c : tag) {
     if (c == '_') c = '-';
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -191,6 +170,28 @@ std::string traduzir(std::string_view codigo, std::string_view id, const Argumen
 
 std::string frase(std::string_view id, const Argumentos& args) {
   return traduzir(IDIOMA_ATUAL.ler(), id, args);
+}
+
+std::string_view aparar(std::string_view texto) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(texto.data());
+  const auto n = static_cast<std::int32_t>(texto.size());
+  std::int32_t inicio = 0;
+  while (inicio < n) {
+    std::int32_t i = inicio;
+    UChar32 c;
+    U8_NEXT(s, i, n, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    inicio = i;
+  }
+  std::int32_t fim = n;
+  while (fim > inicio) {
+    std::int32_t i = fim;
+    UChar32 c;
+    U8_PREV(s, inicio, i, c);
+    if (c < 0 || !u_isUWhiteSpace(c)) break;
+    fim = i;
+  }
+  return texto.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio));
 }
 
 std::string_view normalizar_idioma(std::string_view etiqueta) {

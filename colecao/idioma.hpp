@@ -81,6 +81,9 @@ std::string traduzir(const Idiomas& idiomas, std::string_view codigo, std::strin
 // traduzir in the current language.
 std::string frase(std::string_view id, const Argumentos& args = {});
 
+// The text without Unicode white space at either end.
+std::string_view aparar(std::string_view texto);
+
 // Matches any language tag ("pt_br", " ja-JP ", "zh-Hans-CN") to one of the nine codes; the
 // result refers to the program's own copy of the code.
 std::string_view normalizar_idioma(std::string_view etiqueta);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "colecao/idioma.hpp"
+
 namespace item {
 
 std::string novo_id() {
@@ -53,7 +55,7 @@ Item Item::novo(Tipo tipo, std::string_view titulo) {
   Item peca;
   peca.id = item::novo_id();
   peca.tipo = tipo;
-  peca.titulo = std::string(item::aparar(titulo));
+  peca.titulo = std::string(idioma::aparar(titulo));
   peca.criado = quando;
   peca.alterado = quando;
   return peca;

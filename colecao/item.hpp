@@ -158,8 +158,6 @@ std::expected<void, Erro> validar_item(Item& item);
 Erro erro_de_campo(std::string_view campo, std::string_view razao);
 // A date written year-month-day ("%Y-%m-%d") that exists; nothing may follow it.
 std::optional<std::chrono::year_month_day> ler_data(std::string_view texto);
-// The text without Unicode white space at either end.
-std::string_view aparar(std::string_view texto);
 
 // ---- condition scales ----
 

@@ -1,5 +1,4 @@
-// Text rules of the pieces: Unicode white space at the ends, and the case and accent folding
-// that matches free text against names.
+// Text rules of the pieces: the case and accent folding that matches free text against names.
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -33,28 +32,6 @@ void minusculas(UChar32 c, std::string& saida) {
 }
 
 }  // namespace
-
-std::string_view aparar(std::string_view texto) {
-  const auto* s = reinterpret_cast<const std::uint8_t*>(texto.data());
-  const auto n = static_cast<std::int32_t>(texto.size());
-  std::int32_t inicio = 0;
-  while (inicio < n) {
-    std::int32_t i = inicio;
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    inicio = i;
-  }
-  std::int32_t fim = n;
-  while (fim > inicio) {
-    std::int32_t i = fim;
-    UChar32 c;
-    U8_PREV(s, inicio, i, c);
-    if (c < 0 || !u_isUWhiteSpace(c)) break;
-    fim = i;
-  }
-  return texto.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio));
-}
 
 std::string normalizar_texto(std::string_view texto) {
   std::string minusc;

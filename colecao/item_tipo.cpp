@@ -43,7 +43,7 @@ std::string nome_do_tipo(Tipo tipo, std::string_view idioma) {
 }
 
 std::optional<Tipo> tipo_do_texto(std::string_view texto) {
-  const std::string n = normalizar_texto(aparar(texto));
+  const std::string n = normalizar_texto(idioma::aparar(texto));
   const std::string_view atual = idioma::IDIOMA_ATUAL.ler();
   for (Tipo t : TIPOS) {
     if (n == codigo_do_tipo(t) || n == normalizar_texto(nome_do_tipo(t, "pt-BR")) ||

@@ -17,8 +17,9 @@ namespace {
 // Trimmed, then upper-cased with the full Unicode mapping ("ß" becomes "SS").
 std::string codigo_de_moeda(std::string_view texto) {
   std::string saida;
+  const std::string_view aparado = idioma::aparar(texto);
   icu::UnicodeString::fromUTF8(
-      icu::StringPiece(aparar(texto).data(), static_cast<std::int32_t>(aparar(texto).size())))
+      icu::StringPiece(aparado.data(), static_cast<std::int32_t>(aparado.size())))
       .toUpper(icu::Locale::getRoot())
       .toUTF8String(saida);
   return saida;
@@ -75,7 +76,7 @@ Erro erro_de_campo(std::string_view campo, std::string_view razao) {
 }
 
 std::expected<void, Erro> validar_item(Item& peca) {
-  peca.titulo = std::string(aparar(peca.titulo));
+  peca.titulo = std::string(idioma::aparar(peca.titulo));
   if (peca.titulo.empty()) return std::unexpected(erro_de_campo("titulo", "inv-titulo"));
 
   if (peca.quantidade == 0) return std::unexpected(erro_de_campo("quantidade", "inv-quantidade"));
@@ -94,7 +95,7 @@ std::expected<void, Erro> validar_item(Item& peca) {
 
   for (auto& r : peca.referencias) {
     r.moeda = codigo_de_moeda(r.moeda);
-    r.fonte = std::string(aparar(r.fonte));
+    r.fonte = std::string(idioma::aparar(r.fonte));
     if (!std::isfinite(r.valor) || !(r.valor > 0))
       return std::unexpected(erro_de_campo("referencias", "inv-referencia-valor"));
     if (!moeda_valida(r.moeda)) return std::unexpected(erro_de_campo("referencias", "inv-moeda"));

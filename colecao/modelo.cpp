@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "colecao/idioma.hpp"
+
 namespace modelo {
 
 const FichaModelo MODELO{
@@ -28,35 +30,6 @@ constexpr const char* BIBLIOTECA_ONNX = "libonnxruntime.so.1";
 
 const char* variavel(const char* nome) {
   return std::getenv(nome);
-}
-
-// Unicode white space other than ASCII, as UTF-8.
-constexpr std::string_view ESPACOS[] = {"\u0085", "\u00a0", "\u1680", "\u2000", "\u2001",
-                                        "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
-                                        "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
-                                        "\u2029", "\u202f", "\u205f", "\u3000"};
-
-std::size_t espaco_no_inicio(std::string_view s) {
-  if (s.empty()) return 0;
-  if (std::string_view(" \t\n\r\f\v").find(s.front()) != std::string_view::npos) return 1;
-  for (auto e : ESPACOS)
-    if (s.starts_with(e)) return e.size();
-  return 0;
-}
-
-std::size_t espaco_no_fim(std::string_view s) {
-  if (s.empty()) return 0;
-  if (std::string_view(" \t\n\r\f\v").find(s.back()) != std::string_view::npos) return 1;
-  for (auto e : ESPACOS)
-    if (s.ends_with(e)) return e.size();
-  return 0;
-}
-
-// Trims Unicode white space at both ends.
-std::string_view aparar(std::string_view s) {
-  while (auto n = espaco_no_inicio(s)) s.remove_prefix(n);
-  while (auto n = espaco_no_fim(s)) s.remove_suffix(n);
-  return s;
 }
 
 }  // namespace
@@ -100,7 +73,7 @@ bool instalado(const LocalModelo& local) {
   if (!arquivo) return false;
   std::string texto{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
   if (arquivo.bad()) return false;
-  return aparar(texto) == local.sha256;
+  return idioma::aparar(texto) == local.sha256;
 }
 
 std::string hex_minusculo(std::span<const unsigned char> bytes) {

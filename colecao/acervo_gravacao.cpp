@@ -119,7 +119,9 @@ std::expected<std::string, std::error_code> ler_arquivo(const fs::path& caminho)
 }
 
 std::expected<void, Erro> gravar_seguro(const fs::path& alvo, std::string_view conteudo) {
-  fs::path pasta = alvo.parent_path();
+  // A root or an empty path has no folder part of its own: the temporary file goes to the
+  // current folder, never into the root.
+  const fs::path pasta = alvo.relative_path().empty() ? fs::path(".") : alvo.parent_path();
   if (!pasta.empty()) {
     std::error_code ec;
     fs::create_directories(pasta, ec);

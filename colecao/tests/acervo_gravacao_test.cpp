@@ -65,10 +65,23 @@ TEST(GravarSeguro, BareNameWritesInTheCurrentFolder) {
   const fs::path antes = fs::current_path();
   fs::current_path(*pasta);
   const auto gravado = acervo::gravar_seguro("colecao.json", "[]");
+  // A root or an empty path has no folder part: the temporary file is made here too, and the
+  // rename is what fails.
+  const auto raiz = acervo::gravar_seguro("/", "raiz");
+  const std::string resto_da_raiz = ler(pasta / ".arquivo.gravando");
+  const auto vazio = acervo::gravar_seguro("", "vazio");
   fs::current_path(antes);
   ASSERT_TRUE(gravado);
   EXPECT_EQ(ler(pasta / "colecao.json"), "[]");
-  EXPECT_EQ(std::distance(fs::directory_iterator(*pasta), {}), 1);
+  ASSERT_FALSE(raiz);
+  EXPECT_EQ(raiz.error().tipo, Erro::Tipo::gravacao);
+  EXPECT_EQ(raiz.error().caminho, "/");
+  EXPECT_EQ(resto_da_raiz, "raiz");
+  ASSERT_FALSE(vazio);
+  EXPECT_EQ(vazio.error().tipo, Erro::Tipo::gravacao);
+  EXPECT_EQ(vazio.error().caminho, "");
+  EXPECT_EQ(ler(pasta / ".arquivo.gravando"), "vazio");
+  EXPECT_EQ(std::distance(fs::directory_iterator(*pasta), {}), 2);
 }
 
 // A folder where the target should be: everything up to the rename succeeds, so the failure

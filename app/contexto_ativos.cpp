@@ -2,7 +2,6 @@
 // page's requests with the completed content security policy on HTML answers.
 
 #include <brotli/decode.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include <ranges>
 
 #include "app/contexto.hpp"
+#include "colecao/acervo.hpp"
 
 namespace app {
 namespace {
@@ -30,24 +30,9 @@ std::uint64_t misturar(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-// Invalid sequences become U+FFFD, one per maximal ill-formed part.
-std::string utf8_com_substituicao(std::string_view bytes) {
-  std::string texto;
-  texto.reserve(bytes.size());
-  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const auto n = static_cast<std::int32_t>(bytes.size());
-  std::int32_t i = 0;
-  while (i < n) {
-    std::int32_t inicio = i;
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    if (c < 0) {
-      texto += "\xEF\xBF\xBD";
-    } else {
-      texto.append(bytes.substr(inicio, i - inicio));
-    }
-  }
-  return texto;
+// Bytes as text: each maximal ill-formed UTF-8 part becomes U+FFFD, by the engine's own rule.
+std::string utf8_com_substituicao(std::string bytes) {
+  return acervo::texto_do_caminho(std::filesystem::path(std::move(bytes)));
 }
 
 int valor_hex(char c) {
@@ -250,12 +235,14 @@ RespostaDeAtivo responder_ativo(const Ativos& ativos, std::string_view caminho,
     RespostaDeAtivo resposta{200, std::string(tipo_do_arquivo(tentativa)), std::nullopt,
                              std::move(*bytes)};
     if (tentativa.ends_with(".html")) {
-      resposta.corpo = utf8_com_substituicao(resposta.corpo);
+      resposta.corpo = utf8_com_substituicao(std::move(resposta.corpo));
       resposta.politica = completar_politica(politica, hashes_da_pagina(ativos, tentativa));
     }
     return resposta;
   }
-  return {404, "text/plain; charset=utf-8", std::nullopt, "asset not found: " + chave};
+  // Only reached when the page itself is missing or damaged: a fault of the build, not of the
+  // request.
+  return {500, "text/plain", std::nullopt, "asset not found: " + chave};
 }
 
 }  // namespace app

@@ -25,6 +25,9 @@ TEST(Contexto, ValoresFixos) {
   EXPECT_EQ(c->ativos, &app::ativos());
   EXPECT_EQ(c->icones, &app::icones());
   EXPECT_EQ(c->permissoes, &app::permissoes());
+  EXPECT_EQ(c->politica,
+            "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; "
+            "font-src 'self' data:");
   EXPECT_EQ(c->politica.size(), 97u);
 
   // The identifier names the web view's data folder: reverse domain, letters and dots only.

@@ -163,6 +163,20 @@ TEST_F(Removidos, AFailedSaveKeepsThePieceInTheCollection) {
   EXPECT_EQ(ids_na_lista(), std::vector<std::string>{"p1"});
 }
 
+TEST_F(Removidos, AListThatCannotBeWrittenStopsTheRemovalBeforeAnythingChanges) {
+  const std::vector<Item> antes = colecao.itens;
+  fs::create_directories(pasta / ".removidos.json.gravando");
+  const auto removido = acervo::remover_item(colecao, "p1");
+  ASSERT_FALSE(removido);
+  EXPECT_EQ(removido.error().tipo, Erro::Tipo::gravacao);
+  EXPECT_EQ(removido.error().caminho,
+            acervo::texto_do_caminho(pasta / ".removidos.json.gravando"));
+  EXPECT_EQ(colecao.itens, antes);
+  EXPECT_EQ(no_disco(), antes);
+  EXPECT_FALSE(fs::exists(pasta / "copias"));
+  EXPECT_TRUE(fs::exists(pasta / "fotos/a.jpg"));
+}
+
 TEST_F(Removidos, RestoredPieceStaysSavedWhenTheListCannotBeRewritten) {
   ASSERT_TRUE(acervo::remover_item(colecao, "p3"));
   fs::create_directories(pasta / ".removidos.json.gravando");

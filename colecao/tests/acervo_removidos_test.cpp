@@ -169,8 +169,7 @@ TEST_F(Removidos, AListThatCannotBeWrittenStopsTheRemovalBeforeAnythingChanges) 
   const auto removido = acervo::remover_item(colecao, "p1");
   ASSERT_FALSE(removido);
   EXPECT_EQ(removido.error().tipo, Erro::Tipo::gravacao);
-  EXPECT_EQ(removido.error().caminho,
-            acervo::texto_do_caminho(pasta / ".removidos.json.gravando"));
+  EXPECT_EQ(removido.error().caminho, acervo::texto_do_caminho(pasta / ".removidos.json.gravando"));
   EXPECT_EQ(colecao.itens, antes);
   EXPECT_EQ(no_disco(), antes);
   EXPECT_FALSE(fs::exists(pasta / "copias"));

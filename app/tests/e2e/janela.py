@@ -173,6 +173,20 @@ def verificar(programa):
             confere("the bridge is present", s.script("return !!window.__ORBISLE_BRIDGE__"))
             tamanho = s.script("return [innerWidth, innerHeight]")
             confere("the content area is 1280 x 800", tamanho == [1280, 800], tamanho)
+            janela_rect = "/session/%s/window/rect" % s.sid
+            rect = driver.pedir("GET", janela_rect)
+            tela = s.script("return [screen.width, screen.height]")
+            confere("the window opens centred",
+                    rect["x"] * 2 + rect["width"] == tela[0] and
+                    rect["y"] * 2 + rect["height"] == tela[1], (rect, tela))
+            # Shrinking stops at the minimum; there is no maximum.
+            for pedido, esperado in (((600, 300), [1024, 560]), ((1500, 900), [1500, 900]),
+                                     ((1280, 800), [1280, 800])):
+                driver.pedir("POST", janela_rect, {"width": pedido[0], "height": pedido[1]})
+                s.esperar("innerWidth === %d && innerHeight === %d" % tuple(esperado), 5.0)
+                tamanho = s.script("return [innerWidth, innerHeight]")
+                confere("resized to %d x %d, the content area is %d x %d" % (pedido + tuple(esperado)),
+                        tamanho == esperado, tamanho)
 
             # The policy: no injected inline script, no eval; the page's own inline script runs.
             s.script("const e = document.createElement('script');"
@@ -182,6 +196,11 @@ def verificar(programa):
                     s.script("return window.injetado === undefined"))
             confere("eval is refused",
                     s.script("try { eval('1'); return false } catch (e) { return true }"))
+            confere("an inline style attribute applies",
+                    s.script("const d = document.createElement('div');"
+                             "d.setAttribute('style', 'width: 37px');"
+                             "document.body.appendChild(d);"
+                             "const w = d.getBoundingClientRect().width; d.remove(); return w") == 37)
             if s.script("return window.paginaPronta === true"):
                 confere("the page's own inline script runs (by its hash)",
                         s.script("return window.scriptDaPagina === true"))

@@ -3,79 +3,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "colecao/idioma.hpp"
+#include "colecao/json.hpp"
 
 namespace app {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Reads app.json through the parser's event interface, so that a repeated `ultima` is seen
-// (a parsed object would silently keep only one of them).
-class LeitorConfig final : public nlohmann::json_sax<nlohmann::json> {
- public:
-  std::optional<std::string> ultima;
-  bool repetida = false;
-
-  bool null() override { return valor_simples(); }
-  bool boolean(bool) override { return valor_simples(); }
-  bool number_integer(number_integer_t) override { return valor_simples(); }
-  bool number_unsigned(number_unsigned_t) override { return valor_simples(); }
-  bool number_float(number_float_t, const string_t&) override { return valor_simples(); }
-  bool string(string_t& texto) override {
-    if (profundidade_ == 0) return false;  // the top level must be an object
-    if (e_ultima_) {
-      e_ultima_ = false;
-      ultima = texto;
-    }
-    return true;
-  }
-  bool binary(binary_t&) override { return valor_simples(); }
-  bool start_object(std::size_t) override { return abrir(); }
-  bool end_object() override {
-    --profundidade_;
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    if (profundidade_ == 0) return false;
-    return abrir();
-  }
-  bool end_array() override {
-    --profundidade_;
-    return true;
-  }
-  bool key(string_t& chave) override {
-    if (profundidade_ == 1 && chave == "ultima") {
-      if (vista_) {
-        repetida = true;
-        return false;
-      }
-      vista_ = true;
-      e_ultima_ = true;
-    }
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
-  }
-
- private:
-  // A value of another kind for `ultima` makes the file unusable; others are skipped.
-  bool valor_simples() { return profundidade_ != 0 && !std::exchange(e_ultima_, false); }
-  bool abrir() {
-    if (e_ultima_) return false;
-    ++profundidade_;
-    return true;
-  }
-
-  int profundidade_ = 0;
-  bool vista_ = false;
-  bool e_ultima_ = false;
-};
 
 std::optional<std::string> variavel(const char* nome) {
   if (const char* v = std::getenv(nome)) return std::string(v);
@@ -99,18 +36,32 @@ fs::path pasta_de_configuracao() {
 }
 
 std::string config_para_json(const Config& config) {
-  return "{\"ultima\":" +
-         nlohmann::json(config.ultima)
-             .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-         "}";
+  std::string texto = "{\"ultima\":";
+  json::escrever_texto(texto, config.ultima);
+  texto += "}";
+  return texto;
 }
 
 std::optional<Config> config_de_json(std::string_view texto) {
-  LeitorConfig leitor;
-  const bool ok =
-      nlohmann::json::sax_parse(texto, &leitor, nlohmann::json::input_format_t::json, true, true);
-  if (!ok || leitor.repetida || !leitor.ultima) return std::nullopt;
-  return Config{*leitor.ultima};
+  // The engine's strict reader: valid UTF-8 only, no byte-order mark, nothing after the object.
+  json::Leitor leitor(texto);
+  if (!leitor.abrir_objeto()) return std::nullopt;
+  std::optional<std::string> ultima;
+  for (;;) {
+    auto chave = leitor.outra_chave();
+    if (!chave) return std::nullopt;
+    if (!*chave) break;
+    if (**chave != "ultima") {
+      if (!leitor.pular()) return std::nullopt;
+      continue;
+    }
+    if (ultima) return std::nullopt;  // a repeated `ultima`
+    auto valor = leitor.texto();
+    if (!valor) return std::nullopt;
+    ultima = std::move(*valor);
+  }
+  if (!leitor.fim() || !ultima) return std::nullopt;
+  return Config{std::move(*ultima)};
 }
 
 void lembrar_colecao(const std::string& pasta) {

@@ -58,6 +58,9 @@ TEST(Configuracao, SettingsText) {
       {R"("/a")", std::nullopt},
       {"", std::nullopt},
       {"{\"ultima\":\"\xff\"}", std::nullopt},
+      {"{\"ultima\":\"/a\",\"x\":\"\xff\"}", std::nullopt},  // not UTF-8, even where skipped
+      {"\xef\xbb\xbf{\"ultima\":\"/a\"}", std::nullopt},     // a byte-order mark is no white space
+      {R"({"x":1,"x":2,"ultima":"/a"})", "/a"},
   };
   for (const auto& c : casos) {
     auto config = app::config_de_json(c.texto);

@@ -4,11 +4,12 @@
 
 #include <bit>
 #include <cstring>
-#include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 #include <string_view>
 
 #include "colecao/acervo.hpp"
+#include "colecao/json.hpp"
 #include "colecao/visao.hpp"
 
 namespace visao {
@@ -69,17 +70,27 @@ std::vector<float> vetor_de_bytes(std::string_view bytes) {
 }  // namespace
 
 Assinaturas carregar_assinaturas(const std::filesystem::path& pasta) {
-  Assinaturas assinaturas;
   auto texto = acervo::ler_arquivo(pasta / "assinaturas.json");
-  if (!texto) return assinaturas;
-  // nlohmann keeps the last value of a repeated key, as the file's rule wants.
-  const auto objeto = nlohmann::json::parse(*texto, nullptr, false);
-  if (!objeto.is_object()) return assinaturas;
-  for (const auto& [chave, valor] : objeto.items()) {
-    if (!valor.is_string()) return {};
+  if (!texto) return {};
+  // The engine's strict reader: valid UTF-8 only, no byte-order mark, every value a text (also
+  // one that a repeated key later replaces), nothing after the object.
+  json::Leitor leitor(*texto);
+  if (!leitor.abrir_objeto()) return {};
+  std::map<std::string, std::string, std::less<>> textos;
+  for (;;) {
+    auto chave = leitor.outra_chave();
+    if (!chave) return {};
+    if (!*chave) break;
+    std::string nome(**chave);
+    auto valor = leitor.texto();
+    if (!valor) return {};
+    textos.insert_or_assign(std::move(nome), std::move(*valor));  // the last value counts
   }
-  for (const auto& [chave, valor] : objeto.items()) {
-    auto bytes = decodificar_base64(valor.get_ref<const std::string&>());
+  if (!leitor.fim()) return {};
+
+  Assinaturas assinaturas;
+  for (auto& [chave, valor] : textos) {
+    auto bytes = decodificar_base64(valor);
     if (!bytes || bytes->size() % 4 != 0) continue;
     assinaturas.emplace(chave, vetor_de_bytes(*bytes));
   }

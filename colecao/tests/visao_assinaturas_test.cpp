@@ -51,7 +51,9 @@ TEST_F(Assinaturas_, ReadsCanonicalBase64OfLittleEndianFloats) {
 TEST_F(Assinaturas_, AnythingButAnObjectOfTextsIsIgnoredWhole) {
   for (std::string texto : {"[]", R"({"a":"AACAPw==","b":1})", R"({"a":null})", R"({"a":["x"]})",
                             R"({"a":"AACAPw=="} x)", R"({"a":"AACAPw==")", "", "\"AACAPw==\"",
-                            "{\"a\":\"AACAPw==\",\"\xff\":\"\"}"}) {
+                            "{\"a\":\"AACAPw==\",\"\xff\":\"\"}",
+                            "\xef\xbb\xbf{\"a\":\"AACAPw==\"}",  // a byte-order mark
+                            R"({"a":1,"a":"AACAPw=="})"}) {      // replaced, still not a text
     EXPECT_TRUE(carregar(texto).empty()) << texto;
   }
   fs::remove(pasta / "assinaturas.json");

@@ -1,34 +1,19 @@
 // The start-up language: ORBISLE_IDIOMA, else the user's preferred interface language.
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include "app/contexto.hpp"
 #include "colecao/idioma.hpp"
+#include "colecao/json.hpp"
 
 namespace app {
 namespace {
 
-// True for well-formed UTF-8 in which `manter` holds for every code point.
-template <class F>
-bool cada_ponto(std::string_view s, F manter) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
-  const auto n = static_cast<std::int32_t>(s.size());
-  std::int32_t i = 0;
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(p, i, n, c);
-    if (c < 0 || !manter(c)) return false;
+bool utf8_valido(std::string_view s) {
+  while (!s.empty()) {
+    const json::SequenciaUtf8 seq = json::sequencia_utf8(s);
+    if (seq.tamanho == 0 || seq.validos != seq.tamanho) return false;
+    s.remove_prefix(seq.tamanho);
   }
   return true;
-}
-
-bool utf8_valido(std::string_view s) {
-  return cada_ponto(s, [](UChar32) { return true; });
-}
-
-bool em_branco(std::string_view s) {
-  return cada_ponto(s, [](UChar32 c) { return u_isUWhiteSpace(c); });
 }
 
 // A locale name as a language tag: "pt_BR.UTF-8@euro" gives "pt_BR"; "C" and "POSIX" name no
@@ -44,7 +29,10 @@ std::optional<std::string> etiqueta_do_locale(std::string_view locale) {
 }  // namespace
 
 std::string etiqueta_de_partida(const Ambiente& ambiente) {
-  if (const char* v = ambiente("ORBISLE_IDIOMA"); v && utf8_valido(v) && !em_branco(v)) return v;
+  if (const char* v = ambiente("ORBISLE_IDIOMA");
+      v && utf8_valido(v) && !idioma::aparar(v).empty()) {
+    return v;
+  }
 
   // LANGUAGE is a list in order of preference: "pt_BR:pt:en".
   if (const char* lista = ambiente("LANGUAGE")) {

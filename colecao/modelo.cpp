@@ -16,8 +16,8 @@ const FichaModelo MODELO{
     .nome = "SigLIP base (patch 16, 224 px)",
     .licenca = "Apache-2.0",
     .origem =
-        "SigLIP base, patch 16, 224 px, by its authors; ONNX conversion published as "
-        "siglip-base-patch16-224 (Xenova); file onnx/vision_model_quantized.onnx.",
+        "Model: huggingface.co/google/siglip-base-patch16-224; ONNX: "
+        "huggingface.co/Xenova/siglip-base-patch16-224; file: onnx/vision_model_quantized.onnx.",
     .arquivo = "vision_model_quantized.onnx",
     .sha256 = "ef14a954f3d57e1806666432bd9785004c1dc27100aa260eee0cb0f10a5de058",
     .bytes = 99'499'129,

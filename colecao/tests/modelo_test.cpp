@@ -19,6 +19,7 @@ TEST(Modelo, CatalogueEntry) {
   EXPECT_EQ(modelo::MODELO.licenca, "Apache-2.0");
   EXPECT_EQ(modelo::MODELO.arquivo, "vision_model_quantized.onnx");
   EXPECT_EQ(modelo::MODELO.bytes, 99'499'129u);
+  EXPECT_EQ(modelo::MODELO.origem.size(), 146u);
   ASSERT_EQ(modelo::MODELO.sha256.size(), 64u);
   EXPECT_EQ(modelo::MODELO.sha256.find_first_not_of("0123456789abcdef"), std::string::npos);
 }

@@ -102,7 +102,7 @@ struct RespostaDeAtivo {
 };
 
 // Answers a request of the page for the URL path `caminho` (still percent-encoded): the file,
-// else the key + ".html", the key + "/index.html", then "/index.html"; 500 when none is there.
+// else the key + ".html", the key + "/index.html", then "/index.html"; 404 when none is there.
 RespostaDeAtivo responder_ativo(const Ativos& ativos, std::string_view caminho,
                                 std::string_view politica);
 

@@ -242,7 +242,7 @@ RespostaDeAtivo responder_ativo(const Ativos& ativos, std::string_view caminho,
   }
   // Only reached when the page itself is missing or damaged: a fault of the build, not of the
   // request.
-  return {500, "text/plain", std::nullopt, "asset not found: " + chave};
+  return {404, "text/plain", std::nullopt, "asset not found: " + chave};
 }
 
 }  // namespace app

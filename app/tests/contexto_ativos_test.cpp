@@ -136,7 +136,7 @@ TEST(Ativos, FluxoDanificadoEhArquivoAusente) {
     EXPECT_FALSE(ler_ativo(um.tabela(), "/index.html"));
     // Not even the page's fallback is left: the build is broken, a server error.
     auto r = responder_ativo(um.tabela(), "/assets/x.css", app::POLITICA);
-    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(r.status, 404);
     EXPECT_EQ(r.tipo, "text/plain");
     EXPECT_EQ(r.corpo, "asset not found: /assets/x.css");
     EXPECT_FALSE(r.politica);

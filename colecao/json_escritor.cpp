@@ -94,7 +94,7 @@ void escrever_texto(std::string& saida, std::string_view texto) {
       ++p;
       continue;
     }
-    saida.append(corrida, p);
+    saida.append(corrida, static_cast<std::size_t>(p - corrida));
     switch (c) {
       case '"':
         saida += "\\\"";
@@ -124,7 +124,7 @@ void escrever_texto(std::string& saida, std::string_view texto) {
     }
     corrida = ++p;
   }
-  saida.append(corrida, fim);
+  saida.append(corrida, static_cast<std::size_t>(fim - corrida));
   saida += '"';
 }
 

@@ -15,13 +15,18 @@ namespace acervo {
 namespace {
 
 constexpr std::size_t COPIAS_GUARDADAS = 20;
+// About what a piece with a few references takes in the pretty file.
+constexpr std::size_t BYTES_POR_PECA = 1024;
 
 constexpr std::string_view CHAVES_DOS_DADOS[] = {"versao", "nome", "moeda", "itens"};
 constexpr json::Registro DADOS{item::esperado_dados, CHAVES_DOS_DADOS, 0b1111};
 
-// Pretty, two spaces per level, no line break after the closing brace.
-std::string texto_da_colecao(const Colecao& colecao) {
+// Pretty, two spaces per level, no line break after the closing brace. `estimativa` is the
+// expected size: reserving it spares the text's growth by doubling, which copies and touches
+// fresh memory again at every step on a large collection.
+std::string texto_da_colecao(const Colecao& colecao, std::size_t estimativa) {
   std::string texto;
+  texto.reserve(estimativa);
   auto escritor = json::Escritor::formatado(texto);
   escritor.abrir_objeto();
   escritor.chave("versao");
@@ -121,10 +126,15 @@ bool e_copia_da_colecao(std::string_view nome) {
 std::expected<void, Erro> gravar_colecao(const Colecao& colecao) {
   const fs::path arquivo = colecao.pasta / "colecao.json";
   struct stat st {};
+  // The new text is mostly the old one: its size with some room to grow, else a piece's
+  // usual size for each piece.
+  std::size_t estimativa = colecao.itens.size() * BYTES_POR_PECA + 4096;
   if (::stat(arquivo.c_str(), &st) == 0) {
     if (auto copia = guardar_copia(colecao.pasta, arquivo); !copia) return copia;
+    const auto anterior = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    estimativa = std::max(estimativa, anterior + anterior / 8 + 4096);
   }
-  const std::string texto = texto_da_colecao(colecao);
+  const std::string texto = texto_da_colecao(colecao, estimativa);
   if (auto lido = dados_de_json(texto); !lido) {
     return std::unexpected(erro_de_json(arquivo, lido.error()));
   }

@@ -53,6 +53,22 @@ std::expected<void, std::error_code> escrever_tudo(int fd, std::string_view cont
   return {};
 }
 
+// Reads into `destino` until it is full or the file ends; answers how many bytes came.
+std::expected<std::size_t, std::error_code> ler_ate_encher(int fd, char* destino,
+                                                           std::size_t tamanho) {
+  std::size_t lido = 0;
+  while (lido < tamanho) {
+    const ssize_t n = ::read(fd, destino + lido, tamanho - lido);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(erro_do_sistema());
+    }
+    if (n == 0) break;
+    lido += static_cast<std::size_t>(n);
+  }
+  return lido;
+}
+
 // The name of the temporary file: "arquivo" stands in for a last component that is
 // missing or is not text.
 std::string nome_do_alvo(const fs::path& alvo) {
@@ -100,21 +116,27 @@ std::expected<std::string, std::error_code> ler_arquivo(const fs::path& caminho)
   struct stat st {};
   if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
   if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
+  // The size is only a hint: the file may change while it is read. One byte more lets the
+  // end show without growing the buffer, which is not zero-filled first: read fills it.
+  std::size_t capacidade = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
   std::string conteudo;
-  // The size is only a hint: the file may change while it is read.
-  conteudo.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
-  std::size_t lido = 0;
+  std::size_t total = 0;
+  std::error_code erro;
   for (;;) {
-    if (lido == conteudo.size()) conteudo.resize(conteudo.size() * 2);
-    const ssize_t n = ::read(arquivo.fd, conteudo.data() + lido, conteudo.size() - lido);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(erro_do_sistema());
-    }
-    if (n == 0) break;
-    lido += static_cast<std::size_t>(n);
+    conteudo.resize_and_overwrite(capacidade, [&](char* dados, std::size_t n) {
+      // The first `total` bytes are the ones already read.
+      auto lido = ler_ate_encher(arquivo.fd, dados + total, n - total);
+      if (!lido) {
+        erro = lido.error();
+        return total;
+      }
+      total += *lido;
+      return total;
+    });
+    if (erro) return std::unexpected(erro);
+    if (total < capacidade) break;  // the end came before the buffer filled
+    capacidade *= 2;
   }
-  conteudo.resize(lido);
   return conteudo;
 }
 

@@ -2,11 +2,13 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "acervo_teste.hpp"
 #include "colecao/acervo.hpp"
@@ -14,7 +16,7 @@
 
 namespace {
 std::atomic<bool> corromper_proxima_leitura{false};
-}
+}  // namespace
 
 // Stands in for the C library's read so a test can make the read-back differ from what was
 // written, as a failing disk would; every other read passes through unchanged.
@@ -143,17 +145,43 @@ TEST(GravarSeguro, FailuresBeforeTheRenameNameTheirPathAndKeepTheTarget) {
   EXPECT_EQ(ler(pasta / "dados.json"), "antigo");
 }
 
+// A short text and one of several megabytes alike.
 TEST(GravarSeguro, ReadBackMismatchRemovesTheTemporaryFileAndKeepsTheTarget) {
+  std::string grande(3'500'000, '\0');
+  for (std::size_t i = 0; i < grande.size(); ++i) grande[i] = static_cast<char>('a' + i % 26);
+  for (const std::string& conteudo : {std::string("novo conteudo"), grande}) {
+    SCOPED_TRACE(conteudo.size());
+    PastaTemporaria pasta;
+    escrever(pasta / "colecao.json", "antigo");
+    corromper_proxima_leitura = true;
+    const auto gravado = acervo::gravar_seguro(pasta / "colecao.json", conteudo);
+    EXPECT_FALSE(corromper_proxima_leitura.exchange(false));
+    ASSERT_FALSE(gravado);
+    EXPECT_EQ(gravado.error(), Erro::gravacao(acervo::texto_do_caminho(pasta / "colecao.json"),
+                                              idioma::frase("msg-gravado-nao-confere")));
+    EXPECT_EQ(ler(pasta / "colecao.json"), "antigo");
+    EXPECT_FALSE(fs::exists(pasta / ".colecao.json.gravando"));
+  }
+}
+
+// A file whose size the system does not know (a pipe reports 0) is read to its end however
+// long it is.
+TEST(LerArquivo, ReadsPastTheReportedSizeToTheEnd) {
   PastaTemporaria pasta;
-  escrever(pasta / "colecao.json", "antigo");
-  corromper_proxima_leitura = true;
-  const auto gravado = acervo::gravar_seguro(pasta / "colecao.json", "novo conteudo");
-  corromper_proxima_leitura = false;
-  ASSERT_FALSE(gravado);
-  EXPECT_EQ(gravado.error(), Erro::gravacao(acervo::texto_do_caminho(pasta / "colecao.json"),
-                                            idioma::frase("msg-gravado-nao-confere")));
-  EXPECT_EQ(ler(pasta / "colecao.json"), "antigo");
-  EXPECT_FALSE(fs::exists(pasta / ".colecao.json.gravando"));
+  const fs::path fila = pasta / "fila";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  std::string esperado(100'000, '\0');
+  for (std::size_t i = 0; i < esperado.size(); ++i) esperado[i] = static_cast<char>(i % 251);
+  std::thread escritor([&] { escrever(fila, esperado); });
+  const auto lido = acervo::ler_arquivo(fila);
+  escritor.join();
+  ASSERT_TRUE(lido);
+  EXPECT_EQ(*lido, esperado);
+
+  escrever(pasta / "vazio", "");
+  EXPECT_EQ(acervo::ler_arquivo(pasta / "vazio"), std::string());
+  EXPECT_EQ(acervo::ler_arquivo(*pasta),
+            std::unexpected(std::error_code{EISDIR, std::system_category()}));
 }
 
 TEST(ErrosDeArquivo, CarryTheDisplayPathAndTheSystemText) {

@@ -12,6 +12,7 @@
 #include "app/contexto.hpp"
 #include "app/despacho.hpp"
 #include "app/lancador.hpp"
+#include "app/memoria.hpp"
 #include "app/shell/shell.hpp"
 #include "colecao/idioma.hpp"
 
@@ -62,6 +63,7 @@ app::Contexto contexto_em_thread(const app::Ativos& ativos) {
 }  // namespace
 
 int main() {
+  app::preparar_memoria();
   idioma::IDIOMA_ATUAL.definir(app::idioma_de_partida(app::ambiente_do_processo()));
 
   app::shell::Shell shell;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/memoria.hpp"
 #include "colecao/acervo.hpp"
 
 namespace {
@@ -113,4 +114,12 @@ BENCHMARK(BM_GravarColecao)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Measured under the program's own allocator policy.
+int main(int argc, char** argv) {
+  app::preparar_memoria();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

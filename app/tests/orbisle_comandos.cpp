@@ -14,6 +14,7 @@
 #include "app/aplicacao.hpp"
 #include "app/contexto.hpp"
 #include "app/despacho.hpp"
+#include "app/memoria.hpp"
 #include "colecao/idioma.hpp"
 
 namespace {
@@ -75,6 +76,7 @@ std::string texto_json(const std::string& texto) {
 }  // namespace
 
 int main() {
+  app::preparar_memoria();
   idioma::IDIOMA_ATUAL.definir(app::etiqueta_de_partida(app::ambiente_do_processo()));
 
   Saida saida;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <random>
 
-#include "app/memoria.hpp"
 #include "colecao/acervo.hpp"
 
 namespace {
@@ -113,13 +112,3 @@ BENCHMARK(BM_EscritaSimplesComFsync)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_GravarColecao)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// Measured under the program's own allocator policy.
-int main(int argc, char** argv) {
-  app::preparar_memoria();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -13,7 +13,6 @@
 #include "app/aplicacao.hpp"
 #include "app/comandos.hpp"
 #include "app/despacho.hpp"
-#include "app/memoria.hpp"
 #include "colecao/acervo.hpp"
 #include "colecao/json.hpp"
 
@@ -127,13 +126,3 @@ void BM_ver_colecao(benchmark::State& state) {
 BENCHMARK(BM_ver_colecao)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// Measured under the program's own allocator policy.
-int main(int argc, char** argv) {
-  app::preparar_memoria();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

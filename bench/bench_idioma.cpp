@@ -68,5 +68,3 @@ void BM_montar_pacotes(benchmark::State& state) {
 BENCHMARK(BM_montar_pacotes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -112,5 +112,3 @@ void BM_ColecaoLerDoDisco(benchmark::State& state) {
 BENCHMARK(BM_ColecaoLerDoDisco)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,7 +2,6 @@
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
-#include <unicode/utf8.h>
 
 #include <system_error>
 
@@ -17,17 +16,6 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool utf8_valido(std::string_view texto) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(texto.data());
-  const auto tamanho = static_cast<std::int32_t>(texto.size());
-  for (std::int32_t i = 0; i < tamanho;) {
-    UChar32 c;
-    U8_NEXT(bytes, i, tamanho, c);
-    if (c < 0) return false;
-  }
-  return true;
-}
 
 // Trimmed and fully upper-cased; kept when its UTF-8 form is three bytes, else "BRL".
 std::string moeda_da_colecao(const std::string& moeda) {
@@ -78,7 +66,7 @@ std::expected<VisaoColecao, Erro> abrir_colecao(Estado& estado, const std::strin
     }
     return std::unexpected(acervo::erro_de_leitura(arquivo, texto.error()));
   }
-  if (!utf8_valido(*texto)) {
+  if (!json::utf8_valido(*texto)) {
     return std::unexpected(
         Erro::leitura(acervo::texto_do_caminho(arquivo), "stream did not contain valid UTF-8"));
   }

@@ -7,20 +7,11 @@
 namespace app {
 namespace {
 
-bool utf8_valido(std::string_view s) {
-  while (!s.empty()) {
-    const json::SequenciaUtf8 seq = json::sequencia_utf8(s);
-    if (seq.tamanho == 0 || seq.validos != seq.tamanho) return false;
-    s.remove_prefix(seq.tamanho);
-  }
-  return true;
-}
-
 // A locale name as a language tag: "pt_BR.UTF-8@euro" gives "pt_BR"; "C" and "POSIX" name no
 // language.
 std::optional<std::string> etiqueta_do_locale(std::string_view locale) {
   locale = locale.substr(0, locale.find_first_of(".@"));
-  if (locale.empty() || locale == "C" || locale == "POSIX" || !utf8_valido(locale)) {
+  if (locale.empty() || locale == "C" || locale == "POSIX" || !json::utf8_valido(locale)) {
     return std::nullopt;
   }
   return std::string(locale);
@@ -30,7 +21,7 @@ std::optional<std::string> etiqueta_do_locale(std::string_view locale) {
 
 std::string etiqueta_de_partida(const Ambiente& ambiente) {
   if (const char* v = ambiente("ORBISLE_IDIOMA");
-      v && utf8_valido(v) && !idioma::aparar(v).empty()) {
+      v && json::utf8_valido(v) && !idioma::aparar(v).empty()) {
     return v;
   }
 

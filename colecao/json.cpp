@@ -490,6 +490,15 @@ SequenciaUtf8 sequencia_utf8(std::string_view s) {
   return {n, n};
 }
 
+bool utf8_valido(std::string_view s) {
+  while (!s.empty()) {
+    const SequenciaUtf8 seq = sequencia_utf8(s);
+    if (seq.tamanho == 0 || seq.validos != seq.tamanho) return false;
+    s.remove_prefix(seq.tamanho);
+  }
+  return true;
+}
+
 std::string descrever_numero(const Numero& n) {
   switch (n.forma) {
     case Numero::Forma::inteiro:

@@ -277,5 +277,7 @@ struct SequenciaUtf8 {
   std::size_t validos;  // how many of its bytes in `s` are right, from the first
 };
 SequenciaUtf8 sequencia_utf8(std::string_view s);
+// Whether the whole text is UTF-8 by that same strict rule.
+bool utf8_valido(std::string_view s);
 
 }  // namespace json

@@ -1,8 +1,5 @@
 // Creating and opening a collection, and making it the open one.
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include <system_error>
 
 #include "app/comandos.hpp"
@@ -17,12 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Trimmed and fully upper-cased; kept when its UTF-8 form is three bytes, else "BRL".
+// The code as pieces store theirs, kept when its UTF-8 form is three bytes, else "BRL".
 std::string moeda_da_colecao(const std::string& moeda) {
-  std::string codigo;
-  icu::UnicodeString::fromUTF8(idioma::aparar(moeda))
-      .toUpper(icu::Locale::getRoot())
-      .toUTF8String(codigo);
+  std::string codigo = item::codigo_de_moeda(moeda);
   return codigo.size() == 3 ? codigo : "BRL";
 }
 

@@ -153,6 +153,9 @@ std::string agora();
 // currency codes trimmed and upper-cased, reference sources trimmed); the first fault is an
 // `Erro` invalido with the translated field name and reason.
 std::expected<void, Erro> validar_item(Item& item);
+// A currency code as stored: trimmed, then upper-cased with the full Unicode mapping ("ß" becomes
+// "SS").
+std::string codigo_de_moeda(std::string_view texto);
 // Erro invalido: `campo` the message "campo-" + campo, `mensagem` the message `razao`, both in
 // the current language.
 Erro erro_de_campo(std::string_view campo, std::string_view razao);

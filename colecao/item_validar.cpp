@@ -14,17 +14,6 @@ namespace item {
 
 namespace {
 
-// Trimmed, then upper-cased with the full Unicode mapping ("ß" becomes "SS").
-std::string codigo_de_moeda(std::string_view texto) {
-  std::string saida;
-  const std::string_view aparado = idioma::aparar(texto);
-  icu::UnicodeString::fromUTF8(
-      icu::StringPiece(aparado.data(), static_cast<std::int32_t>(aparado.size())))
-      .toUpper(icu::Locale::getRoot())
-      .toUTF8String(saida);
-  return saida;
-}
-
 bool moeda_valida(std::string_view m) {
   return m.size() == 3 &&
          std::all_of(m.begin(), m.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -48,6 +37,16 @@ bool numero(std::string_view& t, std::size_t max, N& valor) {
 }
 
 }  // namespace
+
+std::string codigo_de_moeda(std::string_view texto) {
+  std::string saida;
+  const std::string_view aparado = idioma::aparar(texto);
+  icu::UnicodeString::fromUTF8(
+      icu::StringPiece(aparado.data(), static_cast<std::int32_t>(aparado.size())))
+      .toUpper(icu::Locale::getRoot())
+      .toUTF8String(saida);
+  return saida;
+}
 
 std::optional<std::chrono::year_month_day> ler_data(std::string_view t) {
   bool negativo = false;

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "colecao/acervo.hpp"
 #include "colecao/idioma.hpp"
 #include "colecao/json.hpp"
 
@@ -73,11 +73,9 @@ void lembrar_colecao(const std::string& pasta) {
 }
 
 std::optional<std::string> ultima_colecao() {
-  std::ifstream arquivo(pasta_de_configuracao() / "app.json", std::ios::binary);
-  if (!arquivo) return std::nullopt;
-  std::string texto{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
-  if (arquivo.bad()) return std::nullopt;
-  auto config = config_de_json(texto);
+  const auto texto = acervo::ler_arquivo(pasta_de_configuracao() / "app.json");
+  if (!texto) return std::nullopt;
+  auto config = config_de_json(*texto);
   if (!config) return std::nullopt;
   std::error_code erro;
   if (!fs::is_regular_file(fs::path(config->ultima) / "colecao.json", erro)) return std::nullopt;

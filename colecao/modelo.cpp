@@ -3,10 +3,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "colecao/acervo.hpp"
 #include "colecao/idioma.hpp"
 
 namespace modelo {
@@ -69,11 +68,8 @@ bool instalado(const LocalModelo& local) {
   struct stat info {};
   if (::stat(caminho_do_modelo(local.pasta).c_str(), &info) != 0) return false;
   if (static_cast<std::uint64_t>(info.st_size) != local.bytes) return false;
-  std::ifstream arquivo(caminho_do_resumo(local.pasta), std::ios::binary);
-  if (!arquivo) return false;
-  std::string texto{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
-  if (arquivo.bad()) return false;
-  return idioma::aparar(texto) == local.sha256;
+  const auto texto = acervo::ler_arquivo(caminho_do_resumo(local.pasta));
+  return texto && idioma::aparar(*texto) == local.sha256;
 }
 
 std::string hex_minusculo(std::span<const unsigned char> bytes) {

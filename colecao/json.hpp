@@ -245,9 +245,6 @@ class Escritor {
   void booleano(bool valor);
   void nulo();
 
-  bool formatado() const { return formatado_; }
-  std::size_t profundidade() const { return profundidade_; }
-
  private:
   Escritor(std::string& saida, bool formatado, std::size_t profundidade);
   void antes_do_valor();

@@ -404,42 +404,6 @@ Passo<void> pular_valor(const char*& p, const char* fim) {
   }
 }
 
-// The shortest digits of a float in plain decimal with at least one digit after the point,
-// as the reader's messages describe a floating point number (1e3 is 1000.0).
-std::string decimal_simples(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string_view t(buf, static_cast<std::size_t>(r.ptr - buf));
-  std::string s;
-  if (t.front() == '-') {
-    s += '-';
-    t.remove_prefix(1);
-  }
-  const auto e_pos = t.find('e');
-  std::string digitos;
-  for (char c : t.substr(0, e_pos))
-    if (c != '.') digitos += c;
-  int e = 0;
-  std::from_chars(t.data() + e_pos + 1 + (t[e_pos + 1] == '+'), t.data() + t.size(), e);
-  if (e >= 0) {
-    const auto inteiros = static_cast<std::size_t>(e) + 1;
-    if (digitos.size() <= inteiros) {
-      s += digitos;
-      s.append(inteiros - digitos.size(), '0');
-      s += ".0";
-    } else {
-      s += digitos.substr(0, inteiros);
-      s += '.';
-      s += digitos.substr(inteiros);
-    }
-  } else {
-    s += "0.";
-    s.append(static_cast<std::size_t>(-e - 1), '0');
-    s += digitos;
-  }
-  return s;
-}
-
 std::string descrever_texto(std::string_view t) {
   std::string s = "string ";
   escrever_texto(s, t);
@@ -508,7 +472,9 @@ std::string descrever_numero(const Numero& n) {
     case Numero::Forma::decimal:
       break;
   }
-  return fmt::format("floating point `{}`", decimal_simples(n.decimal));
+  std::string decimal;
+  escrever_decimal(decimal, n.decimal);
+  return fmt::format("floating point `{}`", decimal);
 }
 
 std::string descrever(const Falha& falha) {

@@ -264,6 +264,8 @@ class Escritor {
 // (25.0, 0.00001, 1e+16, 1e-6, -0.0). 32-bit: the same with the plain range -6 to 12.
 void escrever_f64(std::string& saida, double valor);
 void escrever_f32(std::string& saida, float valor);
+// 64-bit, always plain: the shortest digits with at least one after the point (1e3 as 1000.0).
+void escrever_decimal(std::string& saida, double valor);
 // A JSON string literal with its quotes.
 void escrever_texto(std::string& saida, std::string_view texto);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "colecao/json.hpp"
 
@@ -80,6 +81,10 @@ void escrever_f64(std::string& saida, double valor) {
 
 void escrever_f32(std::string& saida, float valor) {
   escrever_float(saida, valor, -6, 12);
+}
+
+void escrever_decimal(std::string& saida, double valor) {
+  escrever_float(saida, valor, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void escrever_texto(std::string& saida, std::string_view texto) {

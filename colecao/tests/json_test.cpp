@@ -142,6 +142,7 @@ TEST(JsonLeitura, TypedReadsAgreeInBothForms) {
       {"-0", 'u', "invalid type: floating point `-0.0`, expected u32"},
       {"2.0", 'u', "invalid type: floating point `2.0`, expected u32"},
       {"1e2", 'u', "invalid type: floating point `100.0`, expected u32"},
+      {"1.25e-7", 'u', "invalid type: floating point `0.000000125`, expected u32"},
       {"18446744073709551616", 'u',
        "invalid type: floating point `18446744073709552000.0`, expected u32"},
       {"\"5\"", 'u', "invalid type: string \"5\", expected u32"},

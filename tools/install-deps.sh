@@ -15,6 +15,9 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth webkit2gtk-driver python3 curl
+  libvips-tools libopenblas-dev
+  # the page's browser tests, and the glyphs of every language the page shows
+  chromium fonts-noto-cjk
   # front end
   nodejs
 )

@@ -35,6 +35,8 @@ namespace acervo {
 // The path as display text: bytes that are not UTF-8 become U+FFFD.
 std::string texto_do_caminho(const std::filesystem::path& caminho);
 
+// The system's text for a file-system error, followed by " (os error N)".
+std::string texto_do_sistema(std::error_code erro);
 // `gravacao` / `leitura` naming `caminho`, with the system's text and " (os error N)".
 Erro erro_de_gravacao(const std::filesystem::path& caminho, std::error_code erro);
 Erro erro_de_leitura(const std::filesystem::path& caminho, std::error_code erro);
@@ -56,7 +58,8 @@ std::expected<void, Erro> gravar_seguro(const std::filesystem::path& alvo,
 
 bool caminho_de_foto_valido(std::string_view caminho);
 // The photo's file in the collection folder, when the path obeys the rule and names an
-// existing file (links followed, not a folder).
+// existing plain file: not a folder, and not itself a link (links to the folders above it
+// are followed).
 std::optional<std::filesystem::path> arquivo_da_foto(const std::filesystem::path& pasta,
                                                      std::string_view caminho);
 // Every photo's paths obey the rule and its `arquivo` file exists; else `invalido` naming

@@ -56,6 +56,14 @@ bool e_arquivo(const fs::path& caminho) {
   return ::stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The entry itself, not what a link names: a collection folder received from someone else may
+// hold a link at a photo's place that points anywhere on the disk. Links among the folders
+// above it (a "fotos" folder kept on another disk) are still followed.
+bool e_arquivo_proprio(const fs::path& caminho) {
+  struct stat st {};
+  return ::lstat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool existe(const fs::path& caminho) {
   struct stat st {};
   return ::stat(caminho.c_str(), &st) == 0;
@@ -71,7 +79,7 @@ std::optional<fs::path> arquivo_da_foto(const fs::path& pasta, std::string_view 
   const auto partes = partes_da_foto(caminho);
   if (!partes) return std::nullopt;
   fs::path arquivo = juntar(pasta, *partes);
-  if (!e_arquivo(arquivo)) return std::nullopt;
+  if (!e_arquivo_proprio(arquivo)) return std::nullopt;
   return arquivo;
 }
 

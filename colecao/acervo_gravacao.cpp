@@ -19,15 +19,6 @@ namespace fs = std::filesystem;
 namespace acervo {
 namespace {
 
-std::string texto_do_erro(std::error_code erro) {
-  std::string texto = erro.message();
-  while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.pop_back();
-  if (erro.category() == std::system_category() || erro.category() == std::generic_category()) {
-    texto += " (os error " + std::to_string(erro.value()) + ")";
-  }
-  return texto;
-}
-
 std::error_code erro_do_sistema() {
   return {errno, std::system_category()};
 }
@@ -98,12 +89,21 @@ std::string texto_do_caminho(const fs::path& caminho) {
   return texto;
 }
 
+std::string texto_do_sistema(std::error_code erro) {
+  std::string texto = erro.message();
+  while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.pop_back();
+  if (erro.category() == std::system_category() || erro.category() == std::generic_category()) {
+    texto += " (os error " + std::to_string(erro.value()) + ")";
+  }
+  return texto;
+}
+
 Erro erro_de_gravacao(const fs::path& caminho, std::error_code erro) {
-  return Erro::gravacao(texto_do_caminho(caminho), texto_do_erro(erro));
+  return Erro::gravacao(texto_do_caminho(caminho), texto_do_sistema(erro));
 }
 
 Erro erro_de_leitura(const fs::path& caminho, std::error_code erro) {
-  return Erro::leitura(texto_do_caminho(caminho), texto_do_erro(erro));
+  return Erro::leitura(texto_do_caminho(caminho), texto_do_sistema(erro));
 }
 
 Erro erro_de_conferencia(const fs::path& caminho, std::string texto) {

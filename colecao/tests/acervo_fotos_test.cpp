@@ -48,22 +48,34 @@ TEST(CaminhoDeFoto, FollowsTheRule) {
   }
 }
 
-TEST(ArquivoDaFoto, ResolvesOnlyExistingFilesInsideThePhotoFolders) {
+TEST(ArquivoDaFoto, ResolvesOnlyPlainFilesInsideThePhotoFolders) {
   PastaTemporaria pasta;
   escrever(pasta / "fotos/a.jpg", "a");
   escrever(pasta / "b.jpg", "b");
   fs::create_directories(pasta / "fotos/pasta.jpg");
   fs::create_directories(pasta / "miniaturas");
+  // A link at a photo's place may point anywhere on the disk: it counts as no file, even when
+  // it names a photo of the collection itself.
+  fs::create_symlink(pasta / "b.jpg", pasta / "fotos/fora.jpg");
   fs::create_symlink(pasta / "fotos/a.jpg", pasta / "miniaturas/ligada.jpg");
   fs::create_symlink(pasta / "fotos/nada.jpg", pasta / "miniaturas/quebrada.jpg");
 
   EXPECT_EQ(acervo::arquivo_da_foto(*pasta, "fotos\\a.jpg"), pasta / "fotos/a.jpg");
-  EXPECT_EQ(acervo::arquivo_da_foto(*pasta, "miniaturas/ligada.jpg"),
-            pasta / "miniaturas/ligada.jpg");
-  for (const char* caminho : {"fotos/nada.jpg", "fotos/pasta.jpg", "miniaturas/quebrada.jpg",
-                              "fotos/../b.jpg", "b.jpg"}) {
+  for (const char* caminho :
+       {"fotos/nada.jpg", "fotos/pasta.jpg", "fotos/fora.jpg", "miniaturas/ligada.jpg",
+        "miniaturas/quebrada.jpg", "fotos/../b.jpg", "b.jpg"}) {
     EXPECT_EQ(acervo::arquivo_da_foto(*pasta, caminho), std::nullopt) << caminho;
   }
+  EXPECT_FALSE(acervo::conferir_fotos(
+      *pasta, std::vector{Foto{"fotos/fora.jpg", "miniaturas/fora.jpg", "", 1, 1}}));
+}
+
+TEST(ArquivoDaFoto, FollowsLinkedPhotoFolders) {
+  PastaTemporaria pasta;
+  PastaTemporaria outro_disco;
+  escrever(outro_disco / "a.jpg", "a");
+  fs::create_directory_symlink(*outro_disco, pasta / "fotos");
+  EXPECT_EQ(acervo::arquivo_da_foto(*pasta, "fotos/a.jpg"), pasta / "fotos/a.jpg");
 }
 
 TEST(ConferirFotos, NamesTheFirstPhotoOutsideTheCollection) {

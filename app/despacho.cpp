@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "app/aplicacao.hpp"
 #include "app/comandos.hpp"
+#include "colecao/acervo.hpp"
 #include "colecao/item.hpp"
 #include "colecao/json.hpp"
 
@@ -202,20 +205,45 @@ class Argumentos {
   if (!nome##_lido) return rejeitar_com_texto(nome##_lido.error()); \
   auto& nome = *nome##_lido
 
+// The failure form in which a command refuses a path it cannot act on.
+enum class Recusa { leitura, gravacao, texto };
+
+// Every file-system call cuts a path short at U+0000, so the command would act on another file
+// than the one it was given: such a path is refused before anything is touched, with the text
+// the system gives for an invalid argument.
+std::optional<Resposta> recusar_caminho(const std::string& caminho, Recusa recusa) {
+  if (caminho.find('\0') == std::string::npos) return std::nullopt;
+  const std::error_code invalido = std::make_error_code(std::errc::invalid_argument);
+  switch (recusa) {
+    case Recusa::leitura:
+      return rejeitar_com_erro(acervo::erro_de_leitura(caminho, invalido));
+    case Recusa::gravacao:
+      return rejeitar_com_erro(acervo::erro_de_gravacao(caminho, invalido));
+    case Recusa::texto:
+      break;
+  }
+  return rejeitar_com_texto(acervo::texto_do_sistema(invalido));
+}
+
+// A text argument that names a file or folder: unwrapped, or the body answers its rejection.
+#define CAMINHO(nome, chave, recusa) \
+  ARGUMENTO(nome, a.texto(chave));   \
+  if (auto nome##_recusado = recusar_caminho(nome, recusa)) return std::move(*nome##_recusado)
+
 // ---------------------------------------------------------------------------------------------
 // The bodies as the page calls them
 
 using Corpo = Resposta (*)(Aplicacao&, const Argumentos&);
 
 Resposta cmd_criar_colecao(Aplicacao& app, const Argumentos& a) {
-  ARGUMENTO(pasta, a.texto("pasta"));
+  CAMINHO(pasta, "pasta", Recusa::gravacao);
   ARGUMENTO(nome, a.texto("nome"));
   ARGUMENTO(moeda, a.texto("moeda"));
   return responder_com(criar_colecao(app.estado(), pasta, nome, moeda), visao_json);
 }
 
 Resposta cmd_abrir_colecao(Aplicacao& app, const Argumentos& a) {
-  ARGUMENTO(pasta, a.texto("pasta"));
+  CAMINHO(pasta, "pasta", Recusa::leitura);
   return responder_com(abrir_colecao(app.estado(), pasta), visao_json);
 }
 
@@ -253,12 +281,12 @@ Resposta cmd_restaurar_item(Aplicacao& app, const Argumentos& a) {
 
 Resposta cmd_tirar_foto(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
-  ARGUMENTO(arquivo, a.texto("arquivo"));
+  CAMINHO(arquivo, "arquivo", Recusa::leitura);
   return responder_com(tirar_foto(app.estado(), id, arquivo), visao_json);
 }
 
 Resposta cmd_foto(Aplicacao& app, const Argumentos& a) {
-  ARGUMENTO(arquivo, a.texto("arquivo"));
+  CAMINHO(arquivo, "arquivo", Recusa::leitura);
   return responder_com(foto(app.estado(), arquivo), texto_json);
 }
 
@@ -282,7 +310,7 @@ Resposta cmd_cancelar_download(Aplicacao& app, const Argumentos&) {
 }
 
 Resposta cmd_abrir_pasta(Aplicacao& app, const Argumentos& a) {
-  ARGUMENTO(caminho, a.texto("caminho"));
+  CAMINHO(caminho, "caminho", Recusa::texto);
   auto r = abrir_pasta(app.lancador(), caminho);
   if (!r) return rejeitar_com_texto(r.error());
   return resolver("null");
@@ -312,7 +340,7 @@ Resposta indisponivel_com_texto(std::string_view comando) {
 
 Resposta cmd_importar_foto(Aplicacao&, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
-  ARGUMENTO(caminho, a.texto("caminho"));
+  CAMINHO(caminho, "caminho", Recusa::leitura);
   ARGUMENTO(lado, a.texto("lado"));
   ARGUMENTO(recortar, a.booleano("recortar"));
   (void)id, (void)caminho, (void)lado, (void)recortar;
@@ -334,13 +362,13 @@ Resposta cmd_baixar_modelo(Aplicacao&, const Argumentos&) {
 }
 
 Resposta cmd_importar_modelo(Aplicacao&, const Argumentos& a) {
-  ARGUMENTO(caminho, a.texto("caminho"));
+  CAMINHO(caminho, "caminho", Recusa::texto);
   (void)caminho;
   return indisponivel_com_texto("importar_modelo");
 }
 
 Resposta cmd_gerar_relatorio(Aplicacao&, const Argumentos& a) {
-  ARGUMENTO(destino, a.texto("destino"));
+  CAMINHO(destino, "destino", Recusa::gravacao);
   ARGUMENTO(titulo, a.texto("titulo"));
   ARGUMENTO(responsavel, a.texto("responsavel"));
   (void)destino, (void)titulo, (void)responsavel;
@@ -348,19 +376,19 @@ Resposta cmd_gerar_relatorio(Aplicacao&, const Argumentos& a) {
 }
 
 Resposta cmd_exportar_planilha(Aplicacao&, const Argumentos& a) {
-  ARGUMENTO(destino, a.texto("destino"));
+  CAMINHO(destino, "destino", Recusa::gravacao);
   (void)destino;
   return indisponivel_com_erro("exportar_planilha");
 }
 
 Resposta cmd_importar_planilha(Aplicacao&, const Argumentos& a) {
-  ARGUMENTO(caminho, a.texto("caminho"));
+  CAMINHO(caminho, "caminho", Recusa::leitura);
   (void)caminho;
   return indisponivel_com_erro("importar_planilha");
 }
 
 Resposta cmd_abrir_relatorio(Aplicacao&, const Argumentos& a) {
-  ARGUMENTO(caminho, a.texto("caminho"));
+  CAMINHO(caminho, "caminho", Recusa::texto);
   (void)caminho;
   return indisponivel_com_texto("abrir_relatorio");
 }
@@ -371,6 +399,7 @@ Resposta cmd_abrir_link(Aplicacao&, const Argumentos& a) {
   return indisponivel_com_texto("abrir_link");
 }
 
+#undef CAMINHO
 #undef ARGUMENTO
 
 // ---------------------------------------------------------------------------------------------

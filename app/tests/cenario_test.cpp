@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -194,6 +195,117 @@ TEST_F(Cenario, ANewerCollectionFileIsRefusedAndLeftUntouched) {
   EXPECT_FALSE(fs::exists(nova / "copias"));
   EXPECT_EQ(ok(r[2])["nome"], "A");  // the collection open before stays open
   EXPECT_EQ(json::parse(teste::ler(perfil.app_json()))["ultima"], antiga.string());
+}
+
+// Every entry under `raiz` with what it holds: a file's bytes, a folder's mark.
+std::map<std::string, std::string> retrato(const fs::path& raiz) {
+  std::map<std::string, std::string> entradas;
+  for (const auto& e : fs::recursive_directory_iterator(raiz)) {
+    const auto relativo = fs::relative(e.path(), raiz).string();
+    entradas[relativo] = e.is_regular_file() ? teste::ler(e.path()) : "<pasta>";
+  }
+  return entradas;
+}
+
+TEST_F(Cenario, APathHoldingANulCharacterIsRefusedBeforeAnythingIsTouched) {
+  const fs::path colecao = perfil.casa() / "A";
+  const fs::path io = perfil.casa() / "io";
+  fs::create_directories(io);
+  auto r = executar(io, {pedido("criar_colecao",
+                                {{"pasta", colecao.string()}, {"nome", "A"}, {"moeda", "BRL"}})});
+  ASSERT_TRUE(r[0].contains("ok")) << r[0].dump();
+  teste::escrever(colecao / "fotos/a.jpg", JPEG);
+  fs::remove_all(io);
+  const auto antes = retrato(perfil.casa());
+  fs::create_directories(io);
+
+  const std::string nul(1, '\0');
+  const std::string casa = perfil.casa().string();
+  const std::string arquivo_colecao = (colecao / "colecao.json").string();
+  const std::string invalido = "Invalid argument (os error 22)";
+  struct Caso {
+    json chamada;
+    std::string caminho;  // the path as sent
+    std::string forma;    // "leitura", "gravacao", or "texto" for a plain-text refusal
+  };
+  const std::vector<Caso> casos = {
+      {pedido("criar_colecao",
+              {{"pasta", casa + "/nul" + nul + "x"}, {"nome", "N"}, {"moeda", "BRL"}}),
+       casa + "/nul" + nul + "x", "gravacao"},
+      {pedido("abrir_colecao", {{"pasta", colecao.string() + nul}}), colecao.string() + nul,
+       "leitura"},
+      {pedido("abrir_colecao", {{"pasta", arquivo_colecao + nul}}), arquivo_colecao + nul,
+       "leitura"},
+      {pedido("foto", {{"arquivo", "fotos/a.jpg" + nul + "x"}}), "fotos/a.jpg" + nul + "x",
+       "leitura"},
+      {pedido("tirar_foto", {{"id", "x"}, {"arquivo", "fotos/a.jpg" + nul}}), "fotos/a.jpg" + nul,
+       "leitura"},
+      {pedido("importar_foto", {{"id", "x"},
+                                {"caminho", (colecao / "fotos/a.jpg").string() + nul},
+                                {"lado", "frente"},
+                                {"recortar", false}}),
+       (colecao / "fotos/a.jpg").string() + nul, "leitura"},
+      {pedido("importar_modelo", {{"caminho", casa + nul + "m"}}), casa + nul + "m", "texto"},
+      {pedido(
+           "gerar_relatorio",
+           {{"destino", casa + "/r.html" + nul + ".txt"}, {"titulo", "T"}, {"responsavel", "R"}}),
+       casa + "/r.html" + nul + ".txt", "gravacao"},
+      {pedido("exportar_planilha", {{"destino", arquivo_colecao + nul + ".csv"}}),
+       arquivo_colecao + nul + ".csv", "gravacao"},
+      {pedido("importar_planilha", {{"caminho", arquivo_colecao + nul}}), arquivo_colecao + nul,
+       "leitura"},
+      {pedido("abrir_pasta", {{"caminho", casa + nul + "zz"}}), casa + nul + "zz", "texto"},
+      {pedido("abrir_relatorio", {{"caminho", casa + "/r.html" + nul}}), casa + "/r.html" + nul,
+       "texto"},
+  };
+  for (const Caso& c : casos) {
+    // One run each: a background command answers out of turn.
+    r = executar(io, {c.chamada});
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_TRUE(r[0].contains("erro")) << c.chamada.dump() << " -> " << r[0].dump();
+    if (c.forma == "texto") {
+      EXPECT_EQ(r[0]["erro"], invalido) << c.chamada.dump();
+    } else {
+      EXPECT_EQ(r[0]["erro"],
+                json({{"caminho", c.caminho}, {"mensagem", invalido}, {"tipo", c.forma}}))
+          << c.chamada.dump();
+    }
+  }
+  fs::remove_all(io);
+  EXPECT_EQ(retrato(perfil.casa()), antes);
+}
+
+TEST_F(Cenario, ALinkedPhotoFileIsNeitherShownNorAccepted) {
+  const fs::path colecao = perfil.casa() / "A";
+  const fs::path io = perfil.casa() / "io";
+  fs::create_directories(io);
+  teste::escrever(perfil.casa() / "segredo.jpg", JPEG);
+  fs::create_directories(colecao / "fotos");
+  fs::create_symlink(perfil.casa() / "segredo.jpg", colecao / "fotos/fora.jpg");
+  // A photo folder kept elsewhere through a link is the user's own choice and keeps working.
+  const fs::path outro_disco = perfil.casa() / "disco";
+  teste::escrever(outro_disco / "b.jpg", JPEG);
+  fs::create_directory_symlink(outro_disco, colecao / "miniaturas");
+
+  const json peca = {{"id", ""},
+                     {"tipo", "moeda"},
+                     {"titulo", "t"},
+                     {"fotos", json::array({{{"arquivo", "fotos/fora.jpg"},
+                                             {"miniatura", "miniaturas/fora.jpg"},
+                                             {"lado", "frente"},
+                                             {"largura", 1},
+                                             {"altura", 1}}})}};
+  auto r = executar(
+      io, {pedido("criar_colecao", {{"pasta", colecao.string()}, {"nome", "A"}, {"moeda", "BRL"}}),
+           pedido("foto", {{"arquivo", "fotos/fora.jpg"}}), pedido("salvar_item", {{"item", peca}}),
+           pedido("foto", {{"arquivo", "miniaturas/b.jpg"}})});
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[1]["erro"], json({{"caminho", "fotos/fora.jpg"},
+                                {"mensagem", idioma::traduzir("pt-BR", "msg-foto-nao-encontrada")},
+                                {"tipo", "leitura"}}));
+  EXPECT_EQ(r[2]["erro"]["tipo"], "invalido") << r[2].dump();
+  EXPECT_TRUE(ok(r[3]).get<std::string>().starts_with("data:image/jpeg;base64,/9j/"));
+  EXPECT_EQ(json::parse(teste::ler(colecao / "colecao.json"))["itens"], json::array());
 }
 
 }  // namespace

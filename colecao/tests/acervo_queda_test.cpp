@@ -65,8 +65,11 @@ TEST(Queda, SavesKilledAtRandomMomentsLeaveASavedState) {
 
   std::size_t k = 0;
   int mortes = 0;
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  for (; mortes < 300 && std::chrono::steady_clock::now() < limite; ++mortes) {
+  // Up to 300 kills in 30 s; a loaded machine still gets its first 100, within 3 minutes.
+  const auto agora = [] { return std::chrono::steady_clock::now(); };
+  const auto limite = agora() + std::chrono::seconds(30);
+  const auto limite_duro = agora() + std::chrono::seconds(180);
+  for (; mortes < 300 && (agora() < limite || (mortes < 100 && agora() < limite_duro)); ++mortes) {
     const pid_t filho = ::fork();
     ASSERT_GE(filho, 0);
     if (filho == 0) {
@@ -80,10 +83,10 @@ TEST(Queda, SavesKilledAtRandomMomentsLeaveASavedState) {
     ASSERT_EQ(::waitpid(filho, &situacao, 0), filho);
     ASSERT_TRUE(WIFSIGNALED(situacao)) << "the saving process stopped by itself: a save failed";
 
-    const std::size_t agora = estado_gravado(*pasta);
+    const std::size_t gravado = estado_gravado(*pasta);
     ASSERT_FALSE(HasFailure()) << "after kill " << mortes;
-    ASSERT_GE(agora, k);
-    k = agora;
+    ASSERT_GE(gravado, k);
+    k = gravado;
   }
   EXPECT_GE(mortes, 100);
   EXPECT_GT(k, 0u);

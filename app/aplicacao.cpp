@@ -1,7 +1,5 @@
 #include "app/aplicacao.hpp"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -9,20 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "colecao/paralelo.hpp"
+
 namespace app {
-
-namespace {
-
-unsigned processadores_disponiveis() {
-  cpu_set_t conjunto;
-  CPU_ZERO(&conjunto);
-  if (::sched_getaffinity(0, sizeof conjunto, &conjunto) == 0) {
-    return static_cast<unsigned>(CPU_COUNT(&conjunto));
-  }
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
-}  // namespace
 
 // A fixed pool: tasks run in the order queued, each on whichever worker is free.
 struct Aplicacao::Trabalhadores {
@@ -68,7 +55,7 @@ struct Aplicacao::Trabalhadores {
 
 Aplicacao::Aplicacao(Eventos& eventos, std::unique_ptr<Lancador> lancador, unsigned trabalhadores)
     : eventos_(eventos), lancador_(std::move(lancador)) {
-  if (trabalhadores == 0) trabalhadores = std::clamp(processadores_disponiveis(), 2u, 8u);
+  if (trabalhadores == 0) trabalhadores = std::clamp(paralelo::processadores(), 2u, 8u);
   trabalhadores_ = std::make_unique<Trabalhadores>(trabalhadores);
 }
 

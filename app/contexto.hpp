@@ -207,9 +207,12 @@ std::filesystem::path pasta_de_cache(const Ambiente& ambiente);
 // ---------------------------------------------------------------------------------------------
 // Start-up language
 
-// ORBISLE_IDIOMA as read when it is valid UTF-8 and not blank; else the user's first preferred
-// interface language (LANGUAGE's first entry, LC_ALL, LC_MESSAGES, LANG; codeset and modifier
-// removed; "C" and "POSIX" name none); else the empty text.
+// The user's first preferred interface language: LANGUAGE's first entry, LC_ALL, LC_MESSAGES,
+// LANG; codeset and modifier removed; "C" and "POSIX" name none; else the empty text. It is also
+// the web view's preferred language, which the page reads as its browser language.
+std::string idioma_do_sistema(const Ambiente& ambiente);
+
+// ORBISLE_IDIOMA as read when it is valid UTF-8 and not blank; else `idioma_do_sistema`.
 std::string etiqueta_de_partida(const Ambiente& ambiente);
 
 // The start-up tag normalised to one of the nine language codes.

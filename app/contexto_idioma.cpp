@@ -19,12 +19,7 @@ std::optional<std::string> etiqueta_do_locale(std::string_view locale) {
 
 }  // namespace
 
-std::string etiqueta_de_partida(const Ambiente& ambiente) {
-  if (const char* v = ambiente("ORBISLE_IDIOMA");
-      v && json::utf8_valido(v) && !idioma::aparar(v).empty()) {
-    return v;
-  }
-
+std::string idioma_do_sistema(const Ambiente& ambiente) {
   // LANGUAGE is a list in order of preference: "pt_BR:pt:en".
   if (const char* lista = ambiente("LANGUAGE")) {
     std::string_view resto = lista;
@@ -41,6 +36,14 @@ std::string etiqueta_de_partida(const Ambiente& ambiente) {
     }
   }
   return {};
+}
+
+std::string etiqueta_de_partida(const Ambiente& ambiente) {
+  if (const char* v = ambiente("ORBISLE_IDIOMA");
+      v && json::utf8_valido(v) && !idioma::aparar(v).empty()) {
+    return v;
+  }
+  return idioma_do_sistema(ambiente);
 }
 
 std::string_view idioma_de_partida(const Ambiente& ambiente) {

@@ -3,6 +3,7 @@
 
 #include "app/shell/shell.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/shell/interno.hpp"
@@ -155,6 +156,13 @@ std::expected<void, std::string> Shell::construir(const Contexto& contexto) {
       pasta_de_cache(ambiente).c_str(), nullptr);
   n.web = webkit_web_context_new_with_website_data_manager(dados);
   g_object_unref(dados);
+  // The page's browser language is the user's preferred interface language; WebKit alone would
+  // take it from LC_CTYPE, which names no language when the locale is not installed.
+  if (std::string lingua = idioma_do_sistema(ambiente); !lingua.empty()) {
+    std::ranges::replace(lingua, '_', '-');
+    const char* const linguas[] = {lingua.c_str(), nullptr};
+    webkit_web_context_set_preferred_languages(n.web, linguas);
+  }
 
   const std::string esquema(ESQUEMA);
   webkit_web_context_register_uri_scheme(n.web, esquema.c_str(), servir, &n, nullptr);

@@ -63,4 +63,11 @@ TEST(IdiomaDePartida, EtiquetaDoAmbienteVaiSemAparar) {
   EXPECT_EQ(app::etiqueta_de_partida(ambiente({})), "");
 }
 
+// The web view's language follows the system, not ORBISLE_IDIOMA.
+TEST(IdiomaDePartida, IdiomaDoSistemaIgnoraAVariavelDoPrograma) {
+  const Variaveis v = {{"ORBISLE_IDIOMA", "fr"}, {"LANGUAGE", "C:pt_PT:en"}, {"LANG", "de_DE"}};
+  EXPECT_EQ(app::idioma_do_sistema(ambiente(v)), "pt_PT");
+  EXPECT_EQ(app::idioma_do_sistema(ambiente({{"ORBISLE_IDIOMA", "fr"}})), "");
+}
+
 }  // namespace

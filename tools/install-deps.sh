@@ -14,7 +14,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev xdg-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth webkit2gtk-driver python3 curl
+  xvfb xauth webkit2gtk-driver openbox python3 curl
   libvips-tools libopenblas-dev
   # the page's browser tests, and the glyphs of every language the page shows
   chromium fonts-noto-cjk
@@ -41,3 +41,6 @@ fi
 if ! command -v npm >/dev/null 2>&1; then
   ${sudo:-} apt-get install -y -qq --no-install-recommends npm >/dev/null
 fi
+
+# The page's own packages (Vite, Preact, Playwright's driver, ...), pinned by the lock file.
+bash "$(dirname "$0")/instalar-pagina.sh"

@@ -13,6 +13,7 @@ import contextlib
 import http.server
 import json
 import os
+import shutil
 import socket
 import statistics
 import subprocess
@@ -83,6 +84,18 @@ class Sessao:
     def url(self):
         return self.driver.pedir("GET", "/session/%s/url" % self.sid)
 
+    def clicar(self, seletor):
+        """A real pointer click on the first element the CSS selector finds."""
+        elemento = self.driver.pedir("POST", "/session/%s/element" % self.sid,
+                                     {"using": "css selector", "value": seletor})
+        chave = next(iter(elemento.values()))
+        self.driver.pedir("POST", "/session/%s/element/%s/click" % (self.sid, chave), {})
+
+    def escolher_idioma(self, codigo):
+        """Chooses a language in the title bar's select, as a change by the user."""
+        self.script("const s = document.querySelector('.tb-lang select'); s.value = arguments[0];"
+                    "s.dispatchEvent(new Event('change', {bubbles: true}));", codigo)
+
     def esperar(self, condicao, limite=20.0):
         fim = time.time() + limite
         while time.time() < fim:
@@ -143,6 +156,10 @@ def ambiente_isolado(casa):
         ambiente[nome] = os.path.join(casa, pasta)
         os.makedirs(ambiente[nome], exist_ok=True)
     ambiente["ORBISLE_IDIOMA"] = "pt-BR"
+    # The page's own detection (the web view's preferred language) agrees with the engine's.
+    ambiente["LANGUAGE"] = "pt_BR"
+    # Nothing written after the window closes, so the temporary home goes cleanly.
+    ambiente["MESA_SHADER_CACHE_DISABLE"] = "true"
     # Nothing the program could fetch leaves this machine.
     ambiente["TAMBERLY_MODELOS_URL"] = "http://127.0.0.1:9"
     return ambiente
@@ -158,6 +175,34 @@ class Verificacoes:
             self.falhas.append(nome)
 
 
+def verificar_botoes_da_janela(s, confere):
+    """The title bar's window buttons, under a window manager; the close button ends the session."""
+    tela = s.script("return [screen.width, screen.height]")
+    s.clicar('.winctl button[aria-label="Maximizar"]')
+    maximizada = s.esperar("innerWidth === %d" % tela[0], 5.0)
+    time.sleep(1.5)  # the window manager's state reaches the window after its new size
+    s.clicar('.winctl button[aria-label="Maximizar"]')
+    restaurada = s.esperar("innerWidth === 1280 && innerHeight === 800", 5.0)
+    confere("the maximise button toggles the window", maximizada and restaurada,
+            s.script("return [innerWidth, innerHeight]"))
+    s.clicar('.winctl button[aria-label="Minimizar"]')
+    confere("the minimise button hides the window", s.esperar("document.hidden", 5.0))
+    # The window may go before the click is answered.
+    with contextlib.suppress(RuntimeError):
+        s.clicar('.winctl button[aria-label="Fechar"]')
+    fim = time.time() + 10
+    fechada = False
+    while not fechada and time.time() < fim:
+        try:
+            s.url()
+            time.sleep(0.1)
+        except (RuntimeError, OSError):
+            fechada = True
+    confere("the close button closes the window", fechada)
+    with contextlib.suppress(Exception):
+        s.fechar()
+
+
 def verificar(programa):
     confere = Verificacoes()
     servidor = Servidor()
@@ -171,6 +216,14 @@ def verificar(programa):
                     carregou and s.url() == URL_DA_PAGINA and
                     s.script("return document.title") == "Orbisle", s.url())
             confere("the bridge is present", s.script("return !!window.__ORBISLE_BRIDGE__"))
+            s.esperar("!!document.querySelector('.titlebar .src-chip')")
+            fontes = s.assincrono(
+                "document.fonts.ready.then(() => feito([...document.fonts]"
+                ".filter(f => f.status === 'loaded').map(f => f.family.replaceAll('\"', ''))))")
+            confere("the frame paints in pt-BR with its fonts loaded",
+                    s.script("return document.querySelector('.src-chip').textContent") ==
+                    "Suas fotos não saem do computador · nada é apagado de vez" and
+                    "Inter" in fontes and "Montserrat" in fontes, fontes)
             tamanho = s.script("return [innerWidth, innerHeight]")
             confere("the content area is 1280 x 800", tamanho == [1280, 800], tamanho)
             janela_rect = "/session/%s/window/rect" % s.sid
@@ -201,9 +254,6 @@ def verificar(programa):
                              "d.setAttribute('style', 'width: 37px');"
                              "document.body.appendChild(d);"
                              "const w = d.getBoundingClientRect().width; d.remove(); return w") == 37)
-            if s.script("return window.paginaPronta === true"):
-                confere("the page's own inline script runs (by its hash)",
-                        s.script("return window.scriptDaPagina === true"))
 
             imagem = ("const i = new Image(); i.onload = () => feito(i.naturalWidth);"
                       "i.onerror = () => feito('erro'); i.src = arguments[0];")
@@ -220,6 +270,16 @@ def verificar(programa):
                     valor.get("sugerida") == os.path.join(casa, "Documents", "Minha coleção"),
                     sobre)
 
+            s.escolher_idioma("en")
+            s.esperar("document.documentElement.lang === 'en'")
+            time.sleep(0.3)
+            sugerida = (s.invocar("sobre").get("ok") or {}).get("sugerida", "")
+            confere("a language chosen in the page reaches the engine",
+                    sugerida.endswith("My collection") and
+                    s.script("return localStorage.getItem('idioma')") == "en", sugerida)
+            s.escolher_idioma("pt-BR")
+            s.esperar("document.documentElement.lang === 'pt-BR'")
+
             recusa = s.invocar("abrir_colecao", {"pasta": os.path.join(casa, "nao-existe")})
             confere("a rejected command arrives as its JSON value",
                     isinstance(recusa.get("erro"), dict) and "tipo" in recusa["erro"], recusa)
@@ -231,9 +291,13 @@ def verificar(programa):
                 confere("%s is refused with its text" % comando, r == {"erro": esperado}, r)
             r = s.invocar("plugin:app|version")
             confere("the shell answers its version", r == {"ok": "0.1.2"}, r)
-            # Without a window manager the window's state does not change; the answers do.
             r = s.invocar("plugin:window|toggle_maximize", {"label": "main"})
             confere("toggle_maximize answers for window main", r == {"ok": None}, r)
+            # Back to the normal size for the checks that follow.
+            s.esperar("innerWidth === screen.width", 5.0)
+            time.sleep(1.5)
+            s.invocar("plugin:window|toggle_maximize", {"label": "main"})
+            s.esperar("innerWidth === 1280 && innerHeight === 800", 5.0)
             r = s.invocar("plugin:window|minimize", {"label": "outra"})
             confere("a window command for another label is refused",
                     r == {"erro": "window not found: outra"}, r)
@@ -265,7 +329,7 @@ def verificar(programa):
                     s.url() == URL_DA_PAGINA and not servidor.pedidos, (s.url(), servidor.pedidos))
 
             s.script("localStorage.setItem('idioma', 'fr'); localStorage.setItem('tema', 'escuro')")
-            s.fechar()
+            verificar_botoes_da_janela(s, confere)
 
             s = driver.sessao(programa)
             s.esperar("document.readyState === 'complete'")
@@ -301,12 +365,31 @@ def medir(programa, vezes):
     return 0
 
 
+@contextlib.contextmanager
+def gerenciador_de_janelas():
+    """Openbox on the virtual display, so that minimise and maximise take effect."""
+    if not shutil.which("openbox"):
+        sys.exit("openbox is missing: run tools/install-deps.sh")
+    processo = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    try:
+        yield
+    finally:
+        processo.terminate()
+        processo.wait(10)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--medir", type=int, default=0)
     p.add_argument("programa")
     a = p.parse_args()
-    sys.exit(medir(a.programa, a.medir) if a.medir else verificar(a.programa))
+    if a.medir:
+        sys.exit(medir(a.programa, a.medir))
+    with gerenciador_de_janelas():
+        codigo = verificar(a.programa)
+    sys.exit(codigo)
 
 
 if __name__ == "__main__":

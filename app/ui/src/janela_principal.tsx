@@ -1,0 +1,112 @@
+// The page's root: the title bar, the stage with the start or the collection screen, and the one
+// open dialog above both. It keeps the language, the theme, the held collection view and the
+// answer of `sobre`.
+
+import { useEffect, useState } from "preact/hooks";
+
+import { BarraDeCima } from "./barra_de_cima";
+import { DialogoModelo } from "./dialogo_modelo";
+import { DialogoRelatorio } from "./dialogo_relatorio";
+import { DialogoRemovidos } from "./dialogo_removidos";
+import { DialogoRepetidas } from "./dialogo_repetidas";
+import { EditorPeca } from "./editor_peca";
+import { aplicar_idioma, idioma_atual, type Codigo } from "./idioma";
+import { painel_visivel, type Painel } from "./painel";
+import * as ponte from "./ponte";
+import { TelaColecao } from "./tela_colecao";
+import { TelaInicio } from "./tela_inicio";
+import { aplicar_tema, escuro_em_vigor, sistema_escuro, tema_oposto, tema_salvo, type Tema } from "./tema";
+import type { Item, Sobre, VisaoColecao } from "./tipos";
+
+export function JanelaPrincipal() {
+  const [tema, set_tema] = useState<Tema | null>(tema_salvo);
+  const [sobre, set_sobre] = useState<Sobre | null>(null);
+  const [visao, set_visao] = useState<VisaoColecao | null>(null);
+  const [painel, set_painel] = useState<Painel | null>(null);
+  const [idioma, set_idioma] = useState<Codigo>(idioma_atual);
+
+  // The system's preference is read at each drawing; nothing listens for its later changes.
+  const escuro = escuro_em_vigor(tema, sistema_escuro());
+  useEffect(() => aplicar_tema(escuro, tema), [escuro, tema]);
+  useEffect(() => {
+    ponte.definir_idioma(idioma).catch(() => undefined);
+  }, [idioma]);
+  useEffect(() => {
+    ponte.sobre().then(set_sobre, () => undefined);
+  }, []);
+
+  const mudar_idioma = (codigo: Codigo) => {
+    aplicar_idioma(codigo, true);
+    set_idioma(codigo);
+  };
+  const fechar = () => set_painel(null);
+  const abrir_item = (item: Item) => set_painel({ tipo: "item", item });
+
+  return (
+    <div class="app">
+      <BarraDeCima
+        nome_da_colecao={visao?.nome}
+        idioma={idioma}
+        escuro={escuro}
+        ao_mudar_idioma={mudar_idioma}
+        ao_mudar_tema={() => set_tema(tema_oposto(escuro))}
+        ao_trocar_colecao={() => set_visao(null)}
+      />
+      {/* A change of language rebuilds the screen from scratch. */}
+      <main class="stage" key={idioma}>
+        {visao ? (
+          <TelaColecao visao={visao} ao_mudar_visao={set_visao} abrir_painel={set_painel} />
+        ) : (
+          <TelaInicio sobre={sobre} ao_abrir={set_visao} />
+        )}
+      </main>
+      {painel && painel_visivel(painel, visao !== null) && (
+        <Dialogo painel={painel} visao={visao} set_visao={set_visao} abrir={set_painel} fechar={fechar} abrir_item={abrir_item} />
+      )}
+    </div>
+  );
+}
+
+interface PropsDoDialogo {
+  painel: Painel;
+  visao: VisaoColecao | null;
+  set_visao: (v: VisaoColecao) => void;
+  abrir: (p: Painel) => void;
+  fechar: () => void;
+  abrir_item: (item: Item) => void;
+}
+
+function Dialogo({ painel, visao, set_visao, abrir, fechar, abrir_item }: PropsDoDialogo) {
+  if (painel.tipo === "modelo") {
+    return <DialogoModelo fechar={fechar} pronto={() => (painel.depois ? abrir(painel.depois) : fechar())} />;
+  }
+  if (!visao) return null;
+  switch (painel.tipo) {
+    case "item":
+      return (
+        <EditorPeca
+          // A new editor for each item: changing the item discards the editor's state.
+          key={painel.item.id || "novo"}
+          inicial={painel.item}
+          visao={visao}
+          ao_mudar_visao={set_visao}
+          fechar={fechar}
+          abrir_modelo={(depois) => abrir({ tipo: "modelo", depois })}
+          abrir_item={abrir_item}
+        />
+      );
+    case "repetidas":
+      return (
+        <DialogoRepetidas
+          visao={visao}
+          fechar={fechar}
+          abrir_item={abrir_item}
+          sem_modelo={() => abrir({ tipo: "modelo", depois: { tipo: "repetidas" } })}
+        />
+      );
+    case "relatorio":
+      return <DialogoRelatorio visao={visao} fechar={fechar} />;
+    case "removidos":
+      return <DialogoRemovidos ao_mudar_visao={set_visao} fechar={fechar} />;
+  }
+}

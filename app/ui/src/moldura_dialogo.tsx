@@ -1,0 +1,51 @@
+// The frame of every dialog: a modal layer over the whole window, title bar included, with one
+// card holding a header, a body and an optional footer.
+
+import type { ComponentChildren } from "preact";
+import { useId } from "preact/hooks";
+
+import { Icone } from "./icone";
+import { traduzir } from "./idioma";
+import logo from "./logo.png";
+
+export interface PropsDaMoldura {
+  titulo: string;
+  sub?: string;
+  on_close: () => void;
+  largo?: boolean;
+  children?: ComponentChildren;
+  // The footer; its main buttons go in an element of class "end".
+  rodape?: ComponentChildren;
+}
+
+export function MolduraDialogo(props: PropsDaMoldura) {
+  const id = useId();
+  return (
+    <div
+      class="modal on"
+      role="dialog"
+      aria-modal="true"
+      aria-labelledby={id}
+      onClick={(e) => {
+        if (e.target === e.currentTarget) props.on_close();
+      }}
+    >
+      <div class={props.largo ? "card moldura largo" : "card moldura"}>
+        <div class="moldura-h">
+          <img class="logo" src={logo} alt="" />
+          <div class="moldura-titulo">
+            <h2 class="h2" id={id}>
+              <bdi>{props.titulo}</bdi>
+            </h2>
+            {props.sub && <p class="muted small">{props.sub}</p>}
+          </div>
+          <button type="button" class="moldura-x" aria-label={traduzir("fechar")} onClick={props.on_close}>
+            <Icone icone="x" />
+          </button>
+        </div>
+        <div class="moldura-corpo col-body">{props.children}</div>
+        {props.rodape && <div class="moldura-f">{props.rodape}</div>}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,22 @@
+import { defineConfig } from "vitest/config";
+
+// The program serves the page from its own scheme under a policy that runs no inline script and
+// loads nothing from outside: one script file, relative addresses, and every font and picture as
+// a file of its own (never inlined as a data address).
+export default defineConfig({
+  base: "./",
+  oxc: { jsx: { runtime: "automatic", importSource: "preact" } },
+  build: {
+    outDir: "dist",
+    emptyOutDir: true,
+    assetsInlineLimit: 0,
+    modulePreload: { polyfill: false },
+    target: "es2022",
+    reportCompressedSize: false,
+  },
+  server: { fs: { allow: [".."] } },
+  test: {
+    environment: "happy-dom",
+    include: ["tests/unidade/**/*.test.{ts,tsx}"],
+  },
+});

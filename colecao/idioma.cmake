@@ -12,6 +12,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DCODIGOS=${idioma_lista} -DPASTA=${PROJECT_SOURCE_DIR}/locales
           -DSAIDA=${idioma_gerado} -P ${PROJECT_SOURCE_DIR}/tools/embed-ftl.cmake
   DEPENDS ${idioma_ftl} ${PROJECT_SOURCE_DIR}/tools/embed-ftl.cmake
+          ${PROJECT_SOURCE_DIR}/tools/embed-comum.cmake
   COMMENT "Embedding the message files"
   VERBATIM)
 target_sources(${lib} PRIVATE ${idioma_gerado})

@@ -1,7 +1,14 @@
 #pragma once
-// Views of the open collection.
+// Views of the open collection, and what the photos' signatures tell about it.
 
+#include <cmath>
+#include <expected>
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "colecao/acervo.hpp"
@@ -36,8 +43,143 @@ void visao_para_json(const VisaoColecao& visao, json::Escritor& escritor);
 
 namespace visao {
 
+// A photo's key in `Assinaturas`: the stem of the last component of its `arquivo` ("/" and "\"
+// both separate), "fotos/0123456789abcdef.jpg" giving "0123456789abcdef". A path whose last
+// component is ".." or that has none gives the empty key.
+std::string chave_da_foto(std::string_view arquivo);
+
+// The similarity of two vectors: their products over the shorter length, added in index order
+// in 32-bit arithmetic from -0. For unit vectors, the cosine.
+float semelhanca(std::span<const float> a, std::span<const float> b);
+
+// The order of every ranking by similarity or probability: higher first, and a value that is not a
+// number after every number, so a damaged signature never breaks a sort.
+inline bool mais_semelhante(float a, float b) {
+  if (std::isnan(b)) return !std::isnan(a);
+  return a > b;
+}
+
 // The signatures kept in the folder's assinaturas.json. A missing, unreadable or malformed file
 // gives an empty map; an entry that is not canonical Base64 of whole 32-bit floats is left out.
 Assinaturas carregar_assinaturas(const std::filesystem::path& pasta);
+
+// The file's text: one compact object, keys in byte order, each signature the Base64 of its
+// values as little-endian 32-bit floats.
+std::string assinaturas_para_json(const Assinaturas& assinaturas);
+// Rewrites the collection's assinaturas.json with every signature it holds (verified write).
+std::expected<void, Erro> gravar_assinaturas(const Colecao& colecao);
+
+}  // namespace visao
+
+// --- Labels and zero-shot classification ---
+
+// The built-in label set: groups of named unit vectors in the signatures' space, and the logit
+// scale applied to every similarity. Both maps walk their keys in byte order.
+struct Rotulos {
+  float escala = 0;
+  std::map<std::string, std::map<std::string, std::vector<float>>> grupos;
+};
+
+// (label, probability) of every label of one group, most probable first.
+using Classificacao = std::vector<std::pair<std::string, float>>;
+
+namespace visao {
+
+// The label file carried in the program (rotulos.json).
+extern const std::string_view TEXTO_ROTULOS;
+
+// Reads a label file: "escala" and "grupos" each exactly once, other keys skipped, every number
+// as the nearest 32-bit float. Neither the label count nor the vector lengths are checked.
+std::expected<Rotulos, json::Falha> ler_rotulos(std::string_view texto);
+// The carried label file; a text that does not read stops the program.
+Rotulos carregar_rotulos();
+
+// The process's label set, read from the carried file on first use (concurrent first users
+// wait for it) and unchanged afterwards.
+struct RotulosDoPrograma {
+  const Rotulos& operator*() const;
+  const Rotulos* operator->() const { return &**this; }
+};
+inline constexpr RotulosDoPrograma ROTULOS{};
+
+// Softmax over `rotulos.escala` times the similarity of `vetor` with each label of `grupo`, all in
+// 32-bit arithmetic; ties keep the labels' byte order and values that are not numbers rank last.
+// A name that is not a group gives an empty list.
+Classificacao classificar(const Rotulos& rotulos, std::span<const float> vetor,
+                          std::string_view grupo);
+// The same over `ROTULOS`.
+Classificacao classificar(std::span<const float> vetor, std::string_view grupo);
+
+}  // namespace visao
+
+// --- Recognition, similar pieces and duplicates ---
+
+// A piece that looks like the recognised one.
+struct Parecida {
+  std::string item;
+  std::string titulo;
+  std::string miniatura;  // of its best-matching photo
+  float semelhanca = 0;
+  bool possivel_repetida = false;
+
+  bool operator==(const Parecida&) const = default;
+};
+
+// Two pieces that may be the same one: `a` comes first in the collection.
+struct ParRepetido {
+  std::string a;
+  std::string b;
+  float semelhanca = 0;
+
+  bool operator==(const ParRepetido&) const = default;
+};
+
+struct Reconhecimento {
+  Sugestao sugestao;
+  bool segura = false;
+  Classificacao tipos;
+  std::vector<Parecida> parecidas;
+};
+
+// One photo's stored signature compared with a query vector.
+struct FotoSemelhante {
+  const Foto* foto;
+  float semelhanca;
+};
+
+namespace visao {
+
+// The thresholds, compared in 32-bit.
+inline constexpr float LIMIAR_SEGURA = 0.55f;
+inline constexpr float LIMIAR_PARECIDA = 0.7f;
+inline constexpr float LIMIAR_REPETIDA = 0.9f;
+inline constexpr std::size_t MAXIMO_DE_PARECIDAS = 6;
+
+// The photo's similarity to `consulta`; none when the photo has no signature.
+std::optional<FotoSemelhante> melhor_semelhanca(const Colecao& colecao,
+                                                std::span<const float> consulta, const Foto& foto);
+
+// The pieces other than `id` whose best photo reaches LIMIAR_PARECIDA, most similar first (ties in
+// collection order), at most MAXIMO_DE_PARECIDAS.
+std::vector<Parecida> parecidas(const Colecao& colecao, std::span<const float> consulta,
+                                std::string_view id);
+
+// Every photo without a signature: pieces in collection order, photos in piece order.
+std::vector<const Foto*> fotos_sem_assinatura(const Colecao& colecao);
+// The stored signatures of the piece's photos that have one, in photo order.
+std::vector<std::span<const float>> vetores_das_fotos(const Colecao& colecao, const Item& item);
+
+// Every pair of pieces whose best pair of photos reaches LIMIAR_REPETIDA, most similar first
+// (ties in the order the pairs are met: by the first piece, then the second). Only reads.
+std::vector<ParRepetido> repetidas(const Colecao& colecao);
+// The same on a chosen processor path (all give the same results; `repetidas` takes the widest
+// the processor has), so that each can be checked where it runs.
+enum class Vias { avx512, avx2, sse };
+bool vias_disponiveis(Vias vias);
+std::vector<ParRepetido> repetidas(const Colecao& colecao, Vias vias);
+
+// The answers' compact JSON.
+void reconhecimento_para_json(const Reconhecimento& r, json::Escritor& escritor);
+void repetidas_para_json(std::span<const ParRepetido> pares, json::Escritor& escritor);
 
 }  // namespace visao

@@ -1,11 +1,14 @@
-// Reading the photo signatures kept in a collection's assinaturas.json.
+// Photo signatures: their keys, and both sides of a collection's assinaturas.json.
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "colecao/acervo.hpp"
@@ -67,7 +70,67 @@ std::vector<float> vetor_de_bytes(std::string_view bytes) {
   return vetor;
 }
 
+void bytes_do_vetor(std::span<const float> vetor, std::string& bytes) {
+  bytes.resize(vetor.size() * 4);
+  for (std::size_t i = 0; i < vetor.size(); ++i) {
+    auto bits = std::bit_cast<std::uint32_t>(vetor[i]);
+    for (std::size_t b = 0; b < 4; ++b, bits >>= 8) {
+      bytes[i * 4 + b] = static_cast<char>(bits & 0xff);
+    }
+  }
+}
+
 }  // namespace
+
+std::string chave_da_foto(std::string_view arquivo) {
+  // The last component that names something: empty components and "." ones do not.
+  std::string_view nome;
+  while (!arquivo.empty()) {
+    const auto barra = arquivo.find_last_of("/\\");
+    const auto componente = barra == std::string_view::npos ? arquivo : arquivo.substr(barra + 1);
+    arquivo = barra == std::string_view::npos ? std::string_view() : arquivo.substr(0, barra);
+    if (componente.empty() || componente == ".") continue;
+    nome = componente;
+    break;
+  }
+  if (nome == "..") return {};
+  const auto ponto = nome.rfind('.');
+  if (ponto == 0 || ponto == std::string_view::npos) return std::string(nome);
+  return std::string(nome.substr(0, ponto));
+}
+
+float semelhanca(std::span<const float> a, std::span<const float> b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  float soma = -0.0f;
+  for (std::size_t i = 0; i < n; ++i) soma += a[i] * b[i];
+  return soma;
+}
+
+std::string assinaturas_para_json(const Assinaturas& assinaturas) {
+  std::string saida = "{";
+  std::string bytes;
+  std::string base64;
+  for (const auto& [chave, vetor] : assinaturas) {  // the map walks its keys in byte order
+    if (saida.size() > 1) saida += ',';
+    json::escrever_texto(saida, chave);
+    saida += ':';
+    bytes_do_vetor(vetor, bytes);
+    base64.resize((bytes.size() + 2) / 3 * 4 + 1);
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()));
+    saida += '"';
+    saida.append(base64.data(), static_cast<std::size_t>(n));
+    saida += '"';
+  }
+  saida += '}';
+  return saida;
+}
+
+std::expected<void, Erro> gravar_assinaturas(const Colecao& colecao) {
+  return acervo::gravar_seguro(colecao.pasta / "assinaturas.json",
+                               assinaturas_para_json(colecao.assinaturas));
+}
 
 Assinaturas carregar_assinaturas(const std::filesystem::path& pasta) {
   auto texto = acervo::ler_arquivo(pasta / "assinaturas.json");

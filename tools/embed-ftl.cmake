@@ -3,8 +3,7 @@
 string(REPLACE "," ";" codigos "${CODIGOS}")
 list(LENGTH codigos total)
 
-# CMake regular expressions have no {n}: spell out one line's worth of escapes.
-string(REPEAT "\\\\x[0-9a-f][0-9a-f]" 32 linha_cheia)
+include(${CMAKE_CURRENT_LIST_DIR}/embed-comum.cmake)
 
 set(corpo "")
 set(linhas "")
@@ -14,13 +13,8 @@ foreach(codigo IN LISTS codigos)
   if(NOT EXISTS "${arquivo}")
     message(FATAL_ERROR "missing message file ${arquivo}")
   endif()
-  file(READ "${arquivo}" hex HEX)
-  string(LENGTH "${hex}" n)
-  math(EXPR bytes "${n} / 2")
-  # 32 bytes per line of adjacent string literals, every byte as a hex escape.
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" esc "${hex}")
-  string(REGEX REPLACE "(${linha_cheia})" "\\1\"\n    \"" esc "${esc}")
-  string(APPEND corpo "constexpr char ftl_${i}[] =\n    \"${esc}\";\n")
+  literal_do_arquivo("${arquivo}" literal bytes)
+  string(APPEND corpo "constexpr char ftl_${i}[] =\n    ${literal};\n")
   string(APPEND linhas "    ArquivoFtl{\"${codigo}\", std::string_view(ftl_${i}, ${bytes})},\n")
   math(EXPR i "${i} + 1")
 endforeach()

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "colecao/paralelo.hpp"
 #include "colecao/visao.hpp"
 
 namespace {
@@ -53,16 +54,6 @@ const Colecao& acervo() {
   return colecao;
 }
 
-unsigned threads() {
-  static const unsigned n = [] {
-    cpu_set_t conjunto;
-    CPU_ZERO(&conjunto);
-    sched_getaffinity(0, sizeof conjunto, &conjunto);
-    return static_cast<unsigned>(CPU_COUNT(&conjunto));
-  }();
-  return n;
-}
-
 void BM_repetidas(benchmark::State& state) {
   const auto& c = acervo();
   std::size_t pares = 0;
@@ -72,7 +63,7 @@ void BM_repetidas(benchmark::State& state) {
     benchmark::DoNotOptimize(r);
   }
   state.counters["pares"] = static_cast<double>(pares);
-  state.counters["threads"] = threads();
+  state.counters["threads"] = paralelo::processadores();
 }
 BENCHMARK(BM_repetidas)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
@@ -90,7 +81,7 @@ const std::vector<float>& matriz() {
 }
 
 void sgemm(benchmark::State& state, bool so_metade) {
-  openblas_set_num_threads(static_cast<int>(threads()));
+  openblas_set_num_threads(static_cast<int>(paralelo::processadores()));
   const auto& a = matriz();
   const int n = static_cast<int>(PECAS * FOTOS);
   const int d = static_cast<int>(DIMENSAO);

@@ -9,7 +9,6 @@
 // sums its own pair in index order. Only similarities at or above the threshold are kept, which is
 // all the best of a pair needs: a pair is listed only when its best reaches the threshold.
 
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,32 +17,14 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <thread>
 #include <unordered_map>
 
+#include "colecao/paralelo.hpp"
 #include "colecao/visao.hpp"
 
 namespace visao {
 
 namespace {
-
-// FIXME(visao): replace by paralelo:: once the photo import's helpers land.
-namespace paralelo {
-unsigned processadores() {
-  cpu_set_t conjunto;
-  CPU_ZERO(&conjunto);
-  if (::sched_getaffinity(0, sizeof conjunto, &conjunto) == 0) {
-    return std::max(1u, static_cast<unsigned>(CPU_COUNT(&conjunto)));
-  }
-  return 1;
-}
-void juntos(std::span<const std::function<void()>> tarefas) {
-  std::vector<std::thread> threads;
-  for (std::size_t k = 1; k < tarefas.size(); ++k) threads.emplace_back(tarefas[k]);
-  if (!tarefas.empty()) tarefas[0]();
-  for (auto& t : threads) t.join();
-}
-}  // namespace paralelo
 
 // Vectors per panel: two lane vectors of the widest processor, four of the narrowest.
 constexpr std::size_t PAINEL = 32;

@@ -2,6 +2,7 @@
 // Views of the open collection, and what the photos' signatures tell about it.
 
 #include <cmath>
+#include <cstdint>
 #include <expected>
 #include <map>
 #include <optional>
@@ -58,6 +59,17 @@ inline bool mais_semelhante(float a, float b) {
   if (std::isnan(b)) return !std::isnan(a);
   return a > b;
 }
+
+// The side of the model's input picture.
+inline constexpr std::uint32_t LADO_DA_ENTRADA = 224;
+
+// The model's input made from a photo file: decoded by the kind its extension names (png/apng,
+// jpg/jpeg/jfif, webp, in any case), with no orientation applied and a picture above 512 MiB
+// refused before decoding; alpha dropped, deeper samples brought to 8 bits; stretched to
+// LADO_DA_ENTRADA x LADO_DA_ENTRADA with Catmull-Rom; then the red, green and blue planes, each
+// value (sample / 127.5) - 1 in 32-bit. Any failure is `foto_invalida` naming the file with the
+// decoder's text.
+std::expected<std::vector<float>, Erro> entrada_do_modelo(const std::filesystem::path& arquivo);
 
 // The signatures kept in the folder's assinaturas.json. A missing, unreadable or malformed file
 // gives an empty map; an entry that is not canonical Base64 of whole 32-bit floats is left out.

@@ -6,12 +6,14 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "colecao/acervo.hpp"
+#include "colecao/foto.hpp"
 #include "colecao/json.hpp"
 #include "colecao/visao.hpp"
 
@@ -80,7 +82,56 @@ void bytes_do_vetor(std::span<const float> vetor, std::string& bytes) {
   }
 }
 
+// A decoded picture's pixels must fit in 512 MiB, whatever its sides.
+constexpr foto::Limites LIMITES_DA_ENTRADA{536'870'912, std::numeric_limits<std::uint32_t>::max()};
+
+std::expected<foto::Formato, std::string> formato_da_extensao(
+    const std::filesystem::path& arquivo) {
+  std::string extensao = arquivo.extension().string();
+  if (!extensao.empty()) extensao.erase(0, 1);  // the dot
+  std::string minuscula = extensao;
+  for (char& c : minuscula) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (minuscula == "png" || minuscula == "apng") return foto::Formato::png;
+  if (minuscula == "jpg" || minuscula == "jpeg" || minuscula == "jfif") return foto::Formato::jpeg;
+  if (minuscula == "webp") return foto::Formato::webp;
+  if (extensao.empty())
+    return std::unexpected("the image format is unknown: the file has no extension");
+  return std::unexpected("the image format is unknown: the extension ." + extensao +
+                         " is none of png, apng, jpg, jpeg, jfif and webp");
+}
+
 }  // namespace
+
+std::expected<std::vector<float>, Erro> entrada_do_modelo(const std::filesystem::path& arquivo) {
+  const auto falha = [&](std::string texto) {
+    return std::unexpected(
+        Erro::foto_invalida(acervo::texto_do_caminho(arquivo), std::move(texto)));
+  };
+  auto formato = formato_da_extensao(arquivo);
+  if (!formato) return falha(std::move(formato.error()));
+  auto conteudo = acervo::ler_arquivo(arquivo);
+  if (!conteudo) return falha(acervo::texto_do_sistema(conteudo.error()));
+  auto imagem = foto::decodificar(
+      *formato, {reinterpret_cast<const std::uint8_t*>(conteudo->data()), conteudo->size()},
+      LIMITES_DA_ENTRADA);
+  if (!imagem) return falha(std::move(imagem.error()));
+  *conteudo = std::string();  // the file's bytes are no longer needed
+
+  auto rgb = foto::rgb_sem_alfa(std::move(*imagem));
+  if (rgb.largura != LADO_DA_ENTRADA || rgb.altura != LADO_DA_ENTRADA) {
+    rgb = foto::redimensionar(rgb, LADO_DA_ENTRADA, LADO_DA_ENTRADA, foto::CATMULL_ROM);
+  }
+  constexpr std::size_t PLANO = std::size_t{LADO_DA_ENTRADA} * LADO_DA_ENTRADA;
+  std::vector<float> entrada(3 * PLANO);
+  for (std::size_t p = 0; p < PLANO; ++p) {
+    for (std::size_t canal = 0; canal < 3; ++canal) {
+      entrada[canal * PLANO + p] = static_cast<float>(rgb.dados[p * 3 + canal]) / 127.5f - 1.0f;
+    }
+  }
+  return entrada;
+}
 
 std::string chave_da_foto(std::string_view arquivo) {
   // The last component that names something: empty components and "." ones do not.

@@ -9,7 +9,6 @@
 // sums its own pair in index order. Only similarities at or above the threshold are kept, which is
 // all the best of a pair needs: a pair is listed only when its best reaches the threshold.
 
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>

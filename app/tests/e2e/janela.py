@@ -85,11 +85,9 @@ class Sessao:
         return self.driver.pedir("GET", "/session/%s/url" % self.sid)
 
     def clicar(self, seletor):
-        """A real pointer click on the first element the CSS selector finds."""
-        elemento = self.driver.pedir("POST", "/session/%s/element" % self.sid,
-                                     {"using": "css selector", "value": seletor})
-        chave = next(iter(elemento.values()))
-        self.driver.pedir("POST", "/session/%s/element/%s/click" % (self.sid, chave), {})
+        """Clicks the first element the CSS selector finds. The click is the page's own, so the
+        driver does not wait for a window that may be minimised or gone afterwards."""
+        self.script("document.querySelector(arguments[0]).click()", seletor)
 
     def escolher_idioma(self, codigo):
         """Chooses a language in the title bar's select, as a change by the user."""

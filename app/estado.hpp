@@ -76,7 +76,19 @@ struct Estado {
   Trava<std::optional<Colecao>> colecao;
   // Asks a running model download to stop; cleared when a download starts.
   std::atomic<bool> cancelar{false};
+  // Held by a model download for its whole run: a second one waits for the first.
+  std::mutex baixando;
 };
+
+// The held model slot: the loaded session, or empty when the model is not installed.
+using SlotDoModelo = Trava<std::shared_ptr<Sessao>>::Guarda;
+
+// The one way to the model slot. Locks it; when it is empty and the model is installed, starts
+// the runtime (one attempt per process) and loads the model file into it. A model that is not
+// installed answers the held, empty slot. Failures release the lock: `leitura` for a poisoned
+// slot, `reconhecimento` for a runtime that did not start (its kept text), a model file that
+// vanished ("msg-modelo-nao-baixado") or one the runtime cannot load (path ": " message).
+std::expected<SlotDoModelo, Erro> abrir_modelo(Estado& estado);
 
 // The common frame of every command on the open collection: locks the collection slot, answers
 // the poisoned lock or `nao_e_colecao` (with the translated "msg-nenhuma-aberta"), else runs

@@ -1,6 +1,7 @@
 #pragma once
 // The collection folder: the open collection and its storage.
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -37,6 +38,7 @@ std::string texto_do_caminho(const std::filesystem::path& caminho);
 
 // The system's text for a file-system error, followed by " (os error N)".
 std::string texto_do_sistema(std::error_code erro);
+
 // `gravacao` / `leitura` naming `caminho`, with the system's text and " (os error N)".
 Erro erro_de_gravacao(const std::filesystem::path& caminho, std::error_code erro);
 Erro erro_de_leitura(const std::filesystem::path& caminho, std::error_code erro);
@@ -45,6 +47,29 @@ Erro erro_de_conferencia(const std::filesystem::path& caminho, std::string texto
 
 // The whole content of a file.
 std::expected<std::string, std::error_code> ler_arquivo(const std::filesystem::path& caminho);
+
+// Writes all of `conteudo` to the open file `fd`, going on after interrupted and short writes.
+std::expected<void, std::error_code> escrever_tudo(int fd, std::string_view conteudo);
+
+// A plain write: creates or empties the file and writes `conteudo`; nothing is read back.
+std::expected<void, std::error_code> escrever_arquivo(const std::filesystem::path& caminho,
+                                                      std::string_view conteudo);
+
+// SHA-256 fed piece by piece.
+class Sha256 {
+ public:
+  Sha256();
+  ~Sha256();
+  Sha256(const Sha256&) = delete;
+  Sha256& operator=(const Sha256&) = delete;
+  void atualizar(std::string_view bytes);
+  // The digest of everything fed so far; the object is then spent.
+  std::array<unsigned char, 32> finalizar();
+
+ private:
+  struct Contexto;
+  Contexto* contexto_;
+};
 
 // Writes `conteudo` to ".<name>.gravando" beside `alvo`, forces it to disk, reads it back,
 // compares, then renames it over `alvo` and flushes the folder. Until the rename the old

@@ -31,19 +31,6 @@ struct Descritor {
   }
 };
 
-std::expected<void, std::error_code> escrever_tudo(int fd, std::string_view conteudo) {
-  while (!conteudo.empty()) {
-    const ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(erro_do_sistema());
-    }
-    if (n == 0) return std::unexpected(std::error_code{});
-    conteudo.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return {};
-}
-
 // Reads into `destino` until it is full or the file ends; answers how many bytes came.
 std::expected<std::size_t, std::error_code> ler_ate_encher(int fd, char* destino,
                                                            std::size_t tamanho) {
@@ -71,6 +58,31 @@ std::string nome_do_alvo(const fs::path& alvo) {
 }
 
 }  // namespace
+
+std::expected<void, std::error_code> escrever_tudo(int fd, std::string_view conteudo) {
+  while (!conteudo.empty()) {
+    const ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(erro_do_sistema());
+    }
+    if (n == 0) return std::unexpected(std::error_code{});
+    conteudo.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+std::expected<void, std::error_code> escrever_arquivo(const fs::path& caminho,
+                                                      std::string_view conteudo) {
+  Descritor arquivo{::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+  if (arquivo.fd < 0) return std::unexpected(erro_do_sistema());
+  if (auto escrito = escrever_tudo(arquivo.fd, conteudo); !escrito) {
+    return std::unexpected(escrito.error() ? escrito.error()
+                                           : std::make_error_code(std::errc::io_error));
+  }
+  if (::close(std::exchange(arquivo.fd, -1)) != 0) return std::unexpected(erro_do_sistema());
+  return {};
+}
 
 std::string texto_do_caminho(const fs::path& caminho) {
   std::string_view s = caminho.native();

@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "colecao/acervo.hpp"
 #include "colecao/idioma.hpp"
@@ -24,11 +27,21 @@ const FichaModelo MODELO{
 
 namespace {
 
-// The shared library's name on this platform.
-constexpr const char* BIBLIOTECA_ONNX = "libonnxruntime.so.1";
-
 const char* variavel(const char* nome) {
   return std::getenv(nome);
+}
+
+struct Esperado {
+  std::string sha256;
+  std::uint64_t bytes;
+};
+std::mutex mutex_do_esperado;
+std::optional<Esperado> esperado_substituto;
+
+Esperado esperado() {
+  std::lock_guard lock(mutex_do_esperado);
+  if (esperado_substituto) return *esperado_substituto;
+  return {std::string(MODELO.sha256), MODELO.bytes};
 }
 
 }  // namespace
@@ -49,7 +62,13 @@ LocalModelo pasta_dos_modelos() {
     }
     pasta = pasta / "Tamberly" / "Orbisle" / "modelos";
   }
-  return LocalModelo{std::move(pasta), std::string(MODELO.sha256), MODELO.bytes};
+  auto [sha256, bytes] = esperado();
+  return LocalModelo{std::move(pasta), std::move(sha256), bytes};
+}
+
+void substituir_esperado(std::string sha256, std::uint64_t bytes) {
+  std::lock_guard lock(mutex_do_esperado);
+  esperado_substituto = Esperado{std::move(sha256), bytes};
 }
 
 std::filesystem::path pasta_do_modelo(const std::filesystem::path& pasta) {
@@ -81,14 +100,6 @@ std::string hex_minusculo(std::span<const unsigned char> bytes) {
     texto.push_back(DIGITOS[b & 0x0f]);
   }
   return texto;
-}
-
-std::filesystem::path caminho_onnxruntime() {
-  if (const char* p = variavel("ORT_DYLIB_PATH")) return p;
-  std::error_code erro;
-  auto programa = std::filesystem::read_symlink("/proc/self/exe", erro);
-  if (!erro && programa.has_parent_path()) return programa.parent_path() / BIBLIOTECA_ONNX;
-  return BIBLIOTECA_ONNX;
 }
 
 }  // namespace modelo

@@ -1,13 +1,18 @@
 #pragma once
-// The downloadable image model: its catalogue entry, the models folder and the installed check.
+// The downloadable image model: its catalogue entry, the models folder and the installed check,
+// and the runtime that runs it (ONNX Runtime, loaded when first needed).
 
 #include <cstdint>
+#include <expected>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The loaded image model (an inference session), held in the application's model slot.
+// The loaded image model (an inference session of the runtime, with the names of its inputs and
+// outputs), held in the application's model slot.
 struct Sessao;
 
 struct FichaModelo {
@@ -39,6 +44,11 @@ LocalModelo pasta_dos_modelos();
 // expected digest (white space around it ignored). The model file itself is not hashed.
 bool instalado(const LocalModelo& local);
 
+// For test programs only (the program never calls it): from now on `pasta_dos_modelos` hands out
+// this digest and size instead of the catalogue's, so that a small generated model can stand for
+// the catalogue's file.
+void substituir_esperado(std::string sha256, std::uint64_t bytes);
+
 // The model's subfolder of a models folder.
 std::filesystem::path pasta_do_modelo(const std::filesystem::path& pasta);
 std::filesystem::path caminho_do_modelo(const std::filesystem::path& pasta);
@@ -47,8 +57,42 @@ std::filesystem::path caminho_do_resumo(const std::filesystem::path& pasta);
 // Two lower-case hexadecimal digits per byte, high half first.
 std::string hex_minusculo(std::span<const unsigned char> bytes);
 
+// --- The runtime ---
+
 // The ONNX Runtime library: ORT_DYLIB_PATH unchanged when present (even empty), else the
 // library's file name in the running program's folder, else the bare file name.
 std::filesystem::path caminho_onnxruntime();
+
+// Loads the library, requires version 1.22 or later, and creates the process's environment
+// (logging severity from ORT_LOG). The failure is a finished text for the user. Run it through
+// `ambiente_onnx`, which makes the one attempt of the process.
+std::expected<void, std::string> iniciar_onnx();
+
+// The outcome of the process's one `iniciar_onnx`, made at the first call; a failure is kept and
+// answered again, with the same text, until the program restarts.
+const std::expected<void, std::string>& ambiente_onnx();
+
+// Intra-operation threads of a session for `processadores` logical processors: at most 8, and
+// 4 when the system reports none.
+unsigned threads_intra(unsigned processadores);
+
+// Builds a session from the model file in the started environment (all graph optimisations).
+// The failure is the file's path, ": " and the runtime's message.
+std::expected<std::shared_ptr<Sessao>, std::string> abrir_sessao(
+    const std::filesystem::path& arquivo);
+
+// The names of the session's inputs and outputs, in the runtime's order.
+const std::vector<std::string>& entradas(const Sessao& sessao);
+const std::vector<std::string>& saidas(const Sessao& sessao);
+
+// The number of values of the model's input: one image, three planes (red, green, blue) of 224
+// rows of 224 columns.
+inline constexpr std::size_t VALORES_DA_ENTRADA = 3 * 224 * 224;
+
+// Runs the model on one image (`entrada`, VALORES_DA_ENTRADA floats, used in place) fed to its
+// first input, and answers the values of its output "pooler_output", else "image_embeds". The
+// failure is a finished text.
+std::expected<std::vector<float>, std::string> calcular_vetor(Sessao& sessao,
+                                                              std::vector<float> entrada);
 
 }  // namespace modelo

@@ -4,8 +4,12 @@
 // and {"evento": NAME, "dados": PAYLOAD} for every event, in the order they happen.
 // Synchronous commands are answered before the next line is read; background commands answer
 // when they finish, and the tool waits for all of them at the end of its input.
+// ORBISLE_TESTE_MODELO_SHA256 and ORBISLE_TESTE_MODELO_BYTES, when both are set, replace the
+// model file's expected digest and size, so that a small generated model counts as installed.
 
+#include <charconv>
 #include <condition_variable>
+#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -16,6 +20,7 @@
 #include "app/despacho.hpp"
 #include "app/memoria.hpp"
 #include "colecao/idioma.hpp"
+#include "colecao/modelo.hpp"
 
 namespace {
 
@@ -73,10 +78,22 @@ std::string texto_json(const std::string& texto) {
   return nlohmann::json(texto).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void substituir_modelo_esperado() {
+  const char* sha256 = std::getenv("ORBISLE_TESTE_MODELO_SHA256");
+  const char* bytes = std::getenv("ORBISLE_TESTE_MODELO_BYTES");
+  if (!sha256 || !bytes) return;
+  std::uint64_t n = 0;
+  const std::string_view texto = bytes;
+  auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  if (erro != std::errc{} || fim != texto.data() + texto.size()) return;
+  modelo::substituir_esperado(sha256, n);
+}
+
 }  // namespace
 
 int main() {
   app::preparar_memoria();
+  substituir_modelo_esperado();
   idioma::IDIOMA_ATUAL.definir(app::etiqueta_de_partida(app::ambiente_do_processo()));
 
   Saida saida;

@@ -3,7 +3,6 @@
 
 #include <dlfcn.h>
 #include <onnxruntime_c_api.h>
-#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "colecao/acervo.hpp"
 #include "colecao/idioma.hpp"
 #include "colecao/modelo.hpp"
+#include "colecao/paralelo.hpp"
 
 namespace fs = std::filesystem;
 
@@ -85,13 +85,6 @@ std::string falhou(std::string_view descricao) {
 std::string ultimo_erro_do_carregador() {
   const char* texto = ::dlerror();
   return texto ? texto : "unknown loader error";
-}
-
-unsigned processadores() {
-  cpu_set_t conjunto;
-  CPU_ZERO(&conjunto);
-  if (::sched_getaffinity(0, sizeof conjunto, &conjunto) != 0) return 0;
-  return static_cast<unsigned>(CPU_COUNT(&conjunto));
 }
 
 template <class T>
@@ -203,8 +196,8 @@ std::expected<std::shared_ptr<Sessao>, std::string> abrir_sessao(const fs::path&
   if (OrtStatus* s = api->SetSessionGraphOptimizationLevel(opcoes.get(), ORT_ENABLE_ALL)) {
     return falha(s);
   }
-  if (OrtStatus* s = api->SetIntraOpNumThreads(opcoes.get(),
-                                               static_cast<int>(threads_intra(processadores())))) {
+  if (OrtStatus* s = api->SetIntraOpNumThreads(
+          opcoes.get(), static_cast<int>(threads_intra(paralelo::processadores())))) {
     return falha(s);
   }
 

@@ -82,6 +82,11 @@ SituacaoModelo situacao_modelo();
 // when nothing is there, the system's text when the file manager cannot be started.
 std::expected<void, std::string> abrir_pasta(Lancador& lancador, const std::string& caminho);
 void cancelar_download(Estado& estado);
+
+// --- The image model ---
+
+// Installs the model from the file, or the folder holding it, that the user chose.
+std::expected<void, std::string> importar_modelo(const std::string& caminho);
 // Stores the normalised code as the current language and answers it.
 std::string definir_idioma(const std::string& codigo);
 

@@ -363,8 +363,8 @@ Resposta cmd_baixar_modelo(Aplicacao&, const Argumentos&) {
 
 Resposta cmd_importar_modelo(Aplicacao&, const Argumentos& a) {
   CAMINHO(caminho, "caminho", Recusa::texto);
-  (void)caminho;
-  return indisponivel_com_texto("importar_modelo");
+  if (auto r = importar_modelo(caminho); !r) return rejeitar_com_texto(r.error());
+  return resolver("null");
 }
 
 Resposta cmd_gerar_relatorio(Aplicacao&, const Argumentos& a) {

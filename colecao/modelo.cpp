@@ -21,6 +21,7 @@ const FichaModelo MODELO{
         "Model: huggingface.co/google/siglip-base-patch16-224; ONNX: "
         "huggingface.co/Xenova/siglip-base-patch16-224; file: onnx/vision_model_quantized.onnx.",
     .arquivo = "vision_model_quantized.onnx",
+    // The conversion's onnx/vision_model_quantized.onnx as its public file listings give it.
     .sha256 = "ef14a954f3d57e1806666432bd9785004c1dc27100aa260eee0cb0f10a5de058",
     .bytes = 99'499'129,
 };

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // The loaded image model (an inference session of the runtime, with the names of its inputs and
@@ -56,6 +57,20 @@ std::filesystem::path caminho_do_resumo(const std::filesystem::path& pasta);
 
 // Two lower-case hexadecimal digits per byte, high half first.
 std::string hex_minusculo(std::span<const unsigned char> bytes);
+
+// "msg-modelo-parou" with the failed read's own text, in the current language.
+std::string erro_parou(std::string_view mensagem);
+// "msg-modelo-gravar" naming the file, with the failed write's own text.
+std::string erro_gravar(const std::filesystem::path& caminho, std::error_code erro);
+
+// Installs the model from a file the user chose: `caminho` itself, or the catalogue's file name
+// inside it when it is a folder. The file is copied beside the model file and the copy is
+// checked (size, then SHA-256); only a copy that passes replaces the model file and gets its
+// digest file, so an installed model is never lost to a wrong file. Choosing the installed
+// model itself checks it in place. The failure is "msg-modelo-nao-confere" naming the candidate,
+// or the system's text of a failed file operation.
+std::expected<void, std::string> importar(const LocalModelo& local,
+                                          const std::filesystem::path& caminho);
 
 // --- The runtime ---
 

@@ -12,6 +12,7 @@
 
 #include "apoio.hpp"
 #include "colecao/idioma.hpp"
+#include "colecao/tests/gerador_onnx.hpp"
 
 extern char** environ;
 
@@ -306,6 +307,47 @@ TEST_F(Cenario, ALinkedPhotoFileIsNeitherShownNorAccepted) {
   EXPECT_EQ(r[2]["erro"]["tipo"], "invalido") << r[2].dump();
   EXPECT_TRUE(ok(r[3]).get<std::string>().starts_with("data:image/jpeg;base64,/9j/"));
   EXPECT_EQ(json::parse(teste::ler(colecao / "colecao.json"))["itens"], json::array());
+}
+
+TEST_F(Cenario, TheModelInstalledFromAFileOrItsFolder) {
+  // A small generated model stands for the catalogue's file.
+  const std::string bytes = *gerador_onnx::modelo_pequeno({.comprimento = 8, .bytes = 6000});
+  const std::string sha256 = gerador_onnx::sha256(bytes);
+  ambiente.definir("ORBISLE_TESTE_MODELO_SHA256", sha256);
+  ambiente.definir("ORBISLE_TESTE_MODELO_BYTES", std::to_string(bytes.size()));
+  const fs::path pendrive = perfil.casa() / "pendrive";
+  teste::escrever(pendrive / "vision_model_quantized.onnx", bytes);
+  std::string outro = bytes;
+  outro[100] ^= 1;
+  teste::escrever(pendrive / "outro.onnx", outro);
+  const fs::path modelos = perfil.casa() / "dados" / "Tamberly" / "Orbisle" / "modelos";
+  const fs::path instalado = modelos / "siglip-base-patch16-224-q8" / "vision_model_quantized.onnx";
+
+  auto r = executar(
+      perfil.casa(),
+      {pedido("situacao_modelo"),
+       pedido("importar_modelo", {{"caminho", (pendrive / "outro.onnx").string()}}),
+       pedido("importar_modelo", {{"caminho", pendrive.string()}}), pedido("situacao_modelo"),
+       pedido("importar_modelo", {{"caminho", instalado.string()}}),
+       pedido("importar_modelo", {{"caminho", 5}})});
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(ok(r[0]), json({{"bytes", bytes.size()},
+                            {"instalado", false},
+                            {"licenca", "Apache-2.0"},
+                            {"motor", true},  // the runtime library sits beside the program
+                            {"nome", "SigLIP base (patch 16, 224 px)"},
+                            {"pasta", modelos.string()}}));
+  EXPECT_EQ(r[1], json({{"erro", (pendrive / "outro.onnx").string() +
+                                     " não é o arquivo do modelo (o tamanho ou o SHA-256 não "
+                                     "confere)."}}));
+  EXPECT_EQ(r[2], json({{"ok", nullptr}}));
+  EXPECT_EQ(ok(r[3])["instalado"], true);
+  EXPECT_EQ(r[4], json({{"ok", nullptr}}));
+  EXPECT_EQ(r[5]["erro"],
+            "invalid args `caminho` for command `importar_modelo`: invalid type: integer `5`, "
+            "expected a string");
+  EXPECT_EQ(teste::ler(instalado), bytes);
+  EXPECT_EQ(teste::ler(fs::path(instalado.string() + ".sha256")), sha256);
 }
 
 }  // namespace

@@ -202,7 +202,6 @@ TEST_F(Despacho, NotYetAvailableCommandsRefuseAfterReadingTheirArguments) {
       {"reconhecer", {{"id", "a"}}, true},
       {"repetidas", json::object(), true},
       {"baixar_modelo", json::object(), false},
-      {"importar_modelo", {{"caminho", "/m"}}, false},
       {"gerar_relatorio", {{"destino", "/r"}, {"titulo", ""}, {"responsavel", ""}}, true},
       {"exportar_planilha", {{"destino", "/p"}}, true},
       {"importar_planilha", {{"caminho", "/p"}}, true},

@@ -7,10 +7,11 @@ import type { Erro } from "./tipos";
 
 export function normalizar_erro(valor: unknown): Erro {
   if (valor !== null && typeof valor === "object" && "tipo" in valor) return valor as Erro;
-  return { tipo: "leitura", caminho: "", mensagem: texto_de(valor) };
+  return { tipo: "leitura", caminho: "", mensagem: texto_da_recusa(valor) };
 }
 
-function texto_de(valor: unknown): string {
+// A rejection's text form: a text as it is (the model commands reject with a ready text).
+export function texto_da_recusa(valor: unknown): string {
   if (typeof valor === "string") return valor;
   if (valor instanceof Error) return valor.message;
   if (valor !== null && typeof valor === "object") {

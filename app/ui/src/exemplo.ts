@@ -202,8 +202,9 @@ function itens(): Item[] {
 
 // The sample range: the sold references when there are three or more, else all of them, with
 // quartiles by linear interpolation; unlike the engine's, nothing is grouped, cut or rounded.
+// As in the engine, a reference without a value (one just noted) counts for nothing.
 export function faixa_exemplo(item: Item): Faixa | null {
-  const refs = item.referencias;
+  const refs = item.referencias.filter((r) => r.valor > 0);
   if (refs.length === 0) return null;
   const vendidas = refs.filter((r) => r.vendido);
   const so_vendas = vendidas.length >= 3;
@@ -224,7 +225,7 @@ export function faixa_exemplo(item: Item): Faixa | null {
     mediana: q(0.5),
     maximo: poucas ? (x[n - 1] as number) : q(0.75),
     usadas: n,
-    fora: refs.length - n,
+    fora: item.referencias.length - n,
     so_vendas,
     mesmo_estado: false,
     poucas,
@@ -361,6 +362,19 @@ function nao_encontrado(id: string): Erro {
   return { tipo: "item_nao_encontrado", id };
 }
 
+// The engine's first refusals of a piece, in its order: a blank name, then a price reference
+// without a value above zero.
+function recusa_exemplo(item: Item): Erro | null {
+  const invalido = (campo: string, razao: string): Erro => ({
+    tipo: "invalido",
+    campo: traduzir(`campo-${campo}`),
+    mensagem: traduzir(razao),
+  });
+  if (item.titulo.trim() === "") return invalido("titulo", "inv-titulo");
+  if (item.referencias.some((r) => !(r.valor > 0))) return invalido("referencias", "inv-referencia-valor");
+  return null;
+}
+
 function abrir_endereco(url: string): void {
   if (url.startsWith("http")) window.open(url, "_blank", "noopener");
 }
@@ -380,14 +394,13 @@ export const operacoes_de_exemplo: Operacoes = {
   },
   async salvar_item(item) {
     await esperar(200);
+    const recusa = recusa_exemplo(item);
+    if (recusa) throw recusa;
     const lista = itens();
     const i = item.id === "" ? -1 : lista.findIndex((x) => x.id === item.id);
     if (i >= 0) {
       lista[i] = { ...item, alterado: agora() };
       return [item.id, visao()];
-    }
-    if (item.titulo.trim() === "") {
-      throw { tipo: "invalido", campo: traduzir("campo-titulo"), mensagem: traduzir("inv-titulo") } satisfies Erro;
     }
     const id = item.id === "" ? id_aleatorio() : item.id;
     const quando = agora();

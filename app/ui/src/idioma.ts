@@ -138,9 +138,12 @@ function formato(chave: string, criar: () => Intl.NumberFormat): Intl.NumberForm
   return f;
 }
 
-export function numero(x: number): string {
+// At most three decimals; `decimais` asks for at least that many (a placeholder's "0,00").
+export function numero(x: number, decimais = 0): string {
   const locale = LOCALES[atual];
-  return formato(locale, () => new Intl.NumberFormat(locale, { maximumFractionDigits: 3 })).format(x);
+  return formato(`${locale} ${decimais}`, () =>
+    new Intl.NumberFormat(locale, { minimumFractionDigits: decimais, maximumFractionDigits: Math.max(3, decimais) }),
+  ).format(x);
 }
 
 export function dinheiro(x: number, moeda: string): string {

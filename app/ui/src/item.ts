@@ -1,6 +1,7 @@
-// A new piece before its first save: no id, no dates, quantity 1, nothing else filled.
+// A piece as the editor changes it: the new empty piece, and the rules that turn what is typed
+// into the record's values.
 
-import type { Item, Tipo } from "./tipos";
+import type { Item, Referencia, Tipo } from "./tipos";
 
 export function item_vazio(tipo: Tipo = "moeda"): Item {
   return {
@@ -24,4 +25,77 @@ export function item_vazio(tipo: Tipo = "moeda"): Item {
     criado: "",
     alterado: "",
   };
+}
+
+// The engine reads the quantity as an unsigned 32-bit whole number.
+export const QUANTIDADE_MAXIMA = 4_294_967_295;
+
+// The quantity typed: a whole number of at least 1. Empty, zero, negative or unreadable text
+// gives 1 and a fraction keeps its whole part, so the record always reads back in the engine.
+export function ler_quantidade(texto: string): number {
+  const n = Number(texto.trim());
+  if (!Number.isFinite(n) || n < 1) return 1;
+  return Math.min(Math.trunc(n), QUANTIDADE_MAXIMA);
+}
+
+// The amount paid typed: empty (or unreadable) text means no purchase; otherwise the purchase
+// keeps the currency, date and origin it had, or takes the collection's currency and today.
+export function com_valor_pago(item: Item, texto: string, moeda_da_colecao: string, hoje: string): Item {
+  const valor = ler_valor(texto);
+  if (valor === null) return { ...item, compra: null };
+  const antes = item.compra;
+  return {
+    ...item,
+    compra: {
+      valor,
+      moeda: antes?.moeda ?? moeda_da_colecao,
+      data: antes?.data ?? hoje,
+      origem: antes?.origem ?? "",
+    },
+  };
+}
+
+// A number field's text as a number, or nothing when it is empty or not a number.
+export function ler_valor(texto: string): number | null {
+  if (texto.trim() === "") return null;
+  const n = Number(texto);
+  return Number.isFinite(n) ? n : null;
+}
+
+// A reference's value typed; left empty it is 0, which the engine refuses on save.
+export function valor_de_referencia(texto: string): number {
+  return ler_valor(texto) ?? 0;
+}
+
+// The side of the i-th photo of a batch, counting the photos the piece had before it.
+export function lado_da_foto(fotos_antes: number, i: number): string {
+  const n = fotos_antes + i;
+  return n === 0 ? "frente" : n === 1 ? "verso" : "";
+}
+
+// A price reference noted now: a completed sale in the collection's currency, dated today, with
+// the piece's own grade.
+export function nova_referencia(item: Item, moeda_da_colecao: string, hoje: string): Referencia {
+  return { fonte: "", url: "", data: hoje, valor: 0, moeda: moeda_da_colecao, estado: item.estado, vendido: true };
+}
+
+// Another type has another scale: the grade goes.
+export function com_tipo(item: Item, tipo: Tipo): Item {
+  return { ...item, tipo, estado: null };
+}
+
+// A grade tile picks its grade, or drops it when it is the piece's grade already.
+export function com_grau(item: Item, codigo: string): Item {
+  return { ...item, estado: item.estado === codigo ? null : codigo };
+}
+
+// Whether two records hold the same values, whatever the order of their keys.
+export function iguais(a: unknown, b: unknown): boolean {
+  if (a === b) return true;
+  if (typeof a !== "object" || typeof b !== "object" || a === null || b === null) return false;
+  if (Array.isArray(a) !== Array.isArray(b)) return false;
+  const ka = Object.keys(a);
+  const kb = Object.keys(b);
+  if (ka.length !== kb.length) return false;
+  return ka.every((k) => iguais((a as Record<string, unknown>)[k], (b as Record<string, unknown>)[k]));
 }

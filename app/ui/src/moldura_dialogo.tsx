@@ -13,6 +13,8 @@ export interface PropsDaMoldura {
   sub?: string;
   on_close: () => void;
   largo?: boolean;
+  // False keeps the dialog open when the backdrop is pressed (an editor holding unsaved typing).
+  fechar_pelo_fundo?: boolean;
   children?: ComponentChildren;
   // The footer; its main buttons go in an element of class "end".
   rodape?: ComponentChildren;
@@ -27,7 +29,7 @@ export function MolduraDialogo(props: PropsDaMoldura) {
       aria-modal="true"
       aria-labelledby={id}
       onClick={(e) => {
-        if (e.target === e.currentTarget) props.on_close();
+        if (e.target === e.currentTarget && props.fechar_pelo_fundo !== false) props.on_close();
       }}
     >
       <div class={props.largo ? "card moldura largo" : "card moldura"}>

@@ -1,8 +1,8 @@
 // Small texts the screens build from records: type and grade names, photo sides, percentages,
 // ranges, file names and today's date.
 
-import { numero, traduzir } from "./idioma";
-import type { Tipo } from "./tipos";
+import { dinheiro, numero, traduzir } from "./idioma";
+import type { Faixa, Tipo } from "./tipos";
 
 // The scale group of each type in the grade message ids.
 export const GRUPO_DA_ESCALA: Record<Tipo, string> = {
@@ -35,6 +35,34 @@ export function porcentagem(f: number): string {
 
 export function faixa_de_a(minimo: string, maximo: string): string {
   return traduzir("de-a", { min: minimo, max: maximo });
+}
+
+// The estimated range as money: the median alone when the ends meet, else "from ... to ...".
+export function valor_da_faixa(f: Faixa): string {
+  if (f.minimo === f.maximo) return dinheiro(f.mediana, f.moeda);
+  return faixa_de_a(dinheiro(f.minimo, f.moeda), dinheiro(f.maximo, f.moeda));
+}
+
+// The line under the range: how many references it came from and what kind, built from its
+// messages in a row.
+export function linha_da_faixa(f: Faixa): string {
+  let linha = traduzir("faixa-com", { n: f.usadas, qtd: numero(f.usadas) });
+  if (f.so_vendas) linha += traduzir("faixa-so-vendas");
+  if (f.mesmo_estado) linha += traduzir("faixa-mesmo-estado");
+  linha += traduzir("faixa-fim");
+  if (f.poucas) linha += ` ${traduzir("faixa-poucas")}`;
+  return `${linha} ${traduzir("faixa-nao-e-laudo")}`;
+}
+
+// How much of a download is done, from 0 to 1: a last report past the expected size, or an
+// unknown size, never draws the bar beyond its track.
+export function fracao_baixada(feitos: number, total: number): number {
+  return total > 0 ? Math.min(1, Math.max(0, feitos / total)) : 0;
+}
+
+// A file size in whole mebibytes, as the model dialog shows it.
+export function tamanho_em_mb(bytes: number): string {
+  return `${numero(Math.round(bytes / 1024 / 1024))} MB`;
 }
 
 // The last component of a path written with "/" or "\" (a Windows path stays readable).

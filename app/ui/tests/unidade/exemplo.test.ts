@@ -121,6 +121,20 @@ describe("changes", () => {
     });
   });
 
+  it("refuses a price reference without a value, on a stored piece too, and ranges without it", async () => {
+    const moeda = visao().itens[0]!;
+    const sem_valor = { ...moeda.referencias[0]!, valor: 0 };
+    const com_vazia = { ...moeda, referencias: [...moeda.referencias, sem_valor] };
+    await expect(com_pausa(ex.salvar_item(com_vazia))).rejects.toEqual({
+      tipo: "invalido",
+      campo: "referências de preço",
+      mensagem: "o valor de uma referência precisa ser maior que zero",
+    });
+    expect(visao().itens[0]!.referencias).toHaveLength(4);
+    expect(faixa_exemplo(com_vazia)).toEqual({ ...faixa_exemplo(moeda), fora: 2 });
+    expect(faixa_exemplo({ ...moeda, referencias: [sem_valor] })).toBeNull();
+  });
+
   it("appends a new piece with a new id and replaces a known one", async () => {
     const [id, v] = await com_pausa(ex.salvar_item({ ...item_vazio("carta"), titulo: "Pikachu" }));
     expect(id).toMatch(/^[0-9a-z]{1,12}$/);

@@ -1,7 +1,18 @@
 import { afterEach, describe, expect, it } from "vitest";
 
 import { aplicar_idioma, traduzir } from "../../src/idioma";
-import { faixa_de_a, hoje, nome_do_arquivo, nome_do_lado, porcentagem, texto_do_grau } from "../../src/textos";
+import {
+  faixa_de_a,
+  fracao_baixada,
+  hoje,
+  linha_da_faixa,
+  nome_do_arquivo,
+  nome_do_lado,
+  porcentagem,
+  tamanho_em_mb,
+  texto_do_grau,
+  valor_da_faixa,
+} from "../../src/textos";
 
 afterEach(() => aplicar_idioma("pt-BR", false));
 
@@ -56,4 +67,58 @@ describe("hoje", () => {
     expect(hoje(new Date(2026, 2, 1, 23, 30))).toBe("2026-03-01");
     expect(hoje(new Date(2026, 11, 31, 0, 5))).toBe("2026-12-31");
   });
+});
+
+describe("the estimated range", () => {
+  const faixa = {
+    moeda: "BRL",
+    minimo: 91.5,
+    mediana: 95,
+    maximo: 102.5,
+    usadas: 3,
+    fora: 1,
+    so_vendas: true,
+    mesmo_estado: false,
+    poucas: false,
+  };
+
+  it("shows the median alone when the ends meet, else from the minimum to the maximum", () => {
+    expect(valor_da_faixa(faixa)).toBe("R$\u00a091,50 a R$\u00a0102,50");
+    expect(valor_da_faixa({ ...faixa, minimo: 40, mediana: 40, maximo: 40 })).toBe("R$\u00a040,00");
+  });
+
+  it.each([
+    [{}, "Faixa estimada com 3 referências, só vendas concluídas. Não é laudo."],
+    [
+      { usadas: 1, so_vendas: false, poucas: true },
+      "Faixa estimada com 1 referência. Poucas referências: anote pelo menos 3 vendas para uma faixa confiável. Não é laudo.",
+    ],
+    [
+      { usadas: 1200, mesmo_estado: true },
+      "Faixa estimada com 1.200 referências, só vendas concluídas, estado igual ou vizinho. Não é laudo.",
+    ],
+  ])("builds its line from its messages: %j", (mudanca, linha) => {
+    expect(linha_da_faixa({ ...faixa, ...mudanca })).toBe(linha);
+  });
+
+  it("counts with the language's own plural", () => {
+    aplicar_idioma("en", false);
+    expect(linha_da_faixa({ ...faixa, usadas: 1, so_vendas: false })).toMatch(/^[^.]*\b1 reference\b/);
+  });
+});
+
+describe("the model's size", () => {
+  it("is written in whole mebibytes", () => {
+    expect(tamanho_em_mb(99_499_129)).toBe("95 MB");
+    expect(tamanho_em_mb(0)).toBe("0 MB");
+    aplicar_idioma("de", false);
+    expect(tamanho_em_mb(5_000 * 1024 * 1024)).toBe("5.000 MB");
+  });
+
+  it.each([
+    [0, 99_499_129, 0],
+    [100_000_000, 99_499_129, 1],
+    [5, 0, 0],
+    [25, 100, 0.25],
+  ])("%d of %d draws %d of the bar", (feitos, total, fracao) => expect(fracao_baixada(feitos, total)).toBe(fracao));
 });

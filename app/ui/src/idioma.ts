@@ -148,11 +148,17 @@ export function numero(x: number, decimais = 0): string {
 
 export function dinheiro(x: number, moeda: string): string {
   const locale = LOCALES[atual];
+  let f: Intl.NumberFormat;
   try {
-    return formato(`${locale} ${moeda}`, () =>
-      new Intl.NumberFormat(locale, { style: "currency", currency: moeda }),
-    ).format(x);
+    f = formato(`${locale} ${moeda}`, () => new Intl.NumberFormat(locale, { style: "currency", currency: moeda }));
   } catch {
     return `${numero(x)} ${moeda}`;
   }
+  if (atual !== "ar") return f.format(x);
+  // Right to left, a Latin symbol such as "R$" or "US$" would be drawn reversed ("$R"): it is
+  // isolated so that it keeps its own order.
+  return f
+    .formatToParts(x)
+    .map((p) => (p.type === "currency" ? `\u2068${p.value}\u2069` : p.value))
+    .join("");
 }

@@ -90,7 +90,7 @@ describe("numero and dinheiro", () => {
     ["en", 1234.5, "USD", "1,234.5", "$1,234.50"],
     ["de", 1234.5, "EUR", "1.234,5", "1.234,50\u00a0€"],
     ["ja", 1234.5, "JPY", "1,234.5", "￥1,235"],
-    ["ar", 1234.5, "BRL", "1,234.5", "\u200f1,234.50\u00a0R$"],
+    ["ar", 1234.5, "BRL", "1,234.5", "\u200f1,234.50\u00a0\u2068R$\u2069"],
   ];
   it.each(casos)("%s: %d in %s", (codigo, x, moeda, n, d) => {
     aplicar_idioma(codigo, false);

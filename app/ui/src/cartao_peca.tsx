@@ -1,0 +1,40 @@
+// One piece in the collection grid: its picture, title, line and chips (grade, quantity, range).
+
+import { useEffect, useState } from "preact/hooks";
+
+import { chip_da_quantidade, chip_do_grau, faixa_conhecida, linha_da_peca, pedir_faixa, texto_da_faixa } from "./cartao";
+import { ImagemPeca } from "./imagem_peca";
+import type { Faixa, Item } from "./tipos";
+
+export function CartaoPeca(props: { item: Item; ao_abrir: (item: Item) => void }) {
+  const { item } = props;
+  const [faixa, set_faixa] = useState<Faixa | null>(() => faixa_conhecida(item) ?? null);
+  useEffect(() => {
+    let valida = true;
+    // A new copy keeps the range shown until its own answer comes.
+    pedir_faixa(item).then((f) => {
+      if (valida) set_faixa(f);
+    });
+    return () => {
+      valida = false;
+    };
+  }, [item]);
+  const grau = chip_do_grau(item);
+  const quantidade = chip_da_quantidade(item);
+  return (
+    <button type="button" class="card peca" onClick={() => props.ao_abrir(item)}>
+      <ImagemPeca arquivo={item.fotos[0]?.miniatura} alt={item.titulo} />
+      <div class="peca-t">{item.titulo}</div>
+      <div class="peca-s">{linha_da_peca(item)}</div>
+      <div class="peca-r">
+        {grau !== undefined && <span class="chip neutral">{grau}</span>}
+        {quantidade !== undefined && <span class="chip neutral num">{quantidade}</span>}
+        {faixa && (
+          <span class="chip brand num">
+            <bdi>{texto_da_faixa(faixa)}</bdi>
+          </span>
+        )}
+      </div>
+    </button>
+  );
+}

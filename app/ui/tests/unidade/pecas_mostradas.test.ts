@@ -1,0 +1,95 @@
+// Which pieces the collection screen shows: search words, matching, type filter and order.
+
+import { describe, expect, it } from "vitest";
+
+import { item_vazio } from "../../src/item";
+import { filtrar, instante, ordenar_por_alterado, palavras_da_busca, preparar } from "../../src/pecas_mostradas";
+import type { Item, Tipo } from "../../src/tipos";
+
+function peca(id: string, campos: Partial<Item> = {}, tipo: Tipo = "moeda"): Item {
+  return { ...item_vazio(tipo), id, titulo: id, alterado: "2026-01-01T10:00:00-03:00", ...campos };
+}
+
+const ids = (itens: Item[]) => itens.map((i) => i.id);
+
+describe("palavras_da_busca", () => {
+  it.each([
+    ["", []],
+    ["   ", []],
+    ["Réis", ["reis"]],
+    ["  ÁGUIA\tde   PRATA \n", ["aguia", "de", "prata"]],
+    ["São Tomé", ["sao", "tome"]],
+    // Composed and decomposed accents give the same word.
+    ["cafe\u0301 CAFÉ", ["cafe", "cafe"]],
+    ["Ærø ß", ["ærø", "ß"]],
+  ])("%j gives %j", (busca, palavras) => expect(palavras_da_busca(busca)).toEqual(palavras));
+});
+
+describe("matching", () => {
+  const itens = [
+    peca("a", { titulo: "Moeda de 2000 RÉIS", pais: "Brasil", ano: "1937" }),
+    peca("b", { titulo: "Olho-de-boi", pais: "Brasil", ano: "1843", notas: "Carimbo do Rio" }, "selo"),
+    peca("c", { titulo: "Dobrão", material: "Ouro", guardado_em: "Cofre do banco" }),
+    peca("d", { titulo: "Selo comum", pais: "Portugal", catalogo: "Afinsa 12" }, "selo"),
+    peca("e", { titulo: "Cédula", valor_facial: "500 cruzeiros", serie: "A1234" }, "cedula"),
+  ];
+  const preparadas = preparar(itens);
+
+  it.each<[string, string, Tipo | null, string[]]>([
+    ["no words and no filter keep everything", "", null, ["a", "b", "c", "d", "e"]],
+    ["accents and case are ignored in the item", "reis", null, ["a"]],
+    ["accents and case are ignored in the search", "DOBRÃO", null, ["c"]],
+    ["a word matches inside a word", "rasi", null, ["a", "b"]],
+    ["two words must both be there, in any field", "brasil carimbo", null, ["b"]],
+    ["two words in any order", "1937 moeda", null, ["a"]],
+    ["storage place and material are searched", "cofre ouro", null, ["c"]],
+    ["face value, series and catalogue are searched", "cruzeiros a1234", null, ["e"]],
+    ["catalogue", "afinsa", null, ["d"]],
+    ["a word found nowhere shows nothing", "brasil xyz", null, []],
+    ["the filter alone", "", "selo", ["b", "d"]],
+    ["filter and search together", "brasil", "selo", ["b"]],
+    ["filter and search with no match", "cruzeiros", "selo", []],
+    ["fields are joined by a space, never glued", "brasil1937", null, []],
+  ])("%s", (_, busca, filtro, esperados) => expect(ids(filtrar(preparadas, busca, filtro))).toEqual(esperados));
+});
+
+describe("order", () => {
+  it.each([
+    ["2026-03-08T10:00:00-03:00", Date.UTC(2026, 2, 8, 13)],
+    ["2026-03-08T13:00:00Z", Date.UTC(2026, 2, 8, 13)],
+    ["2026-03-08T14:00:00+01:00", Date.UTC(2026, 2, 8, 13)],
+    ["2026-03-08T18:30:00+05:30", Date.UTC(2026, 2, 8, 13)],
+    ["2026-03-08T13:00:00.250Z", Date.UTC(2026, 2, 8, 13) + 250],
+    ["", -Infinity],
+    ["ontem", -Infinity],
+  ])("%j stands for %d", (texto, ms) => expect(instante(texto)).toBe(ms));
+
+  it("puts the latest change first by instant, not by text", () => {
+    // By text, "…T23:30:00-03:00" sorts before "…T01:00:00+00:00" of the next day; as instants
+    // it is 02:30 UTC, the later of the two.
+    const itens = [
+      peca("manha", { alterado: "2026-10-21T01:00:00+00:00" }),
+      peca("noite", { alterado: "2026-10-20T23:30:00-03:00" }),
+      peca("antes", { alterado: "2026-10-19T12:00:00-02:00" }),
+    ];
+    expect(ids(ordenar_por_alterado(itens))).toEqual(["noite", "manha", "antes"]);
+  });
+
+  it("keeps collection order for equal instants, even written with other offsets", () => {
+    const itens = [
+      peca("1", { alterado: "2026-10-20T10:00:00-03:00" }),
+      peca("2", { alterado: "2026-10-20T13:00:00+00:00" }),
+      peca("novo", { alterado: "2026-10-21T10:00:00-03:00" }),
+      peca("3", { alterado: "2026-10-20T10:00:00-03:00" }),
+      peca("sem data", { alterado: "" }),
+      peca("4", { alterado: "2026-10-20T14:00:00+01:00" }),
+    ];
+    expect(ids(ordenar_por_alterado(itens))).toEqual(["novo", "1", "2", "3", "4", "sem data"]);
+  });
+
+  it("filters in that order", () => {
+    const itens = [peca("velha", { alterado: "2020-01-01T00:00:00Z" }), peca("nova", { alterado: "2026-01-01T00:00:00Z" })];
+    expect(ids(filtrar(preparar(itens), "", null))).toEqual(["nova", "velha"]);
+    expect(ids(filtrar(preparar(itens), "a", "moeda"))).toEqual(["nova", "velha"]);
+  });
+});

@@ -6,10 +6,11 @@ import * as ponte from "./ponte";
 import { nome_do_tipo, texto_do_grau } from "./textos";
 import type { Faixa, Item } from "./tipos";
 
-// Country, year and face value, the non-empty ones; the type's name when all three are empty.
-export function linha_da_peca(item: Item): string {
+// Country, year and face value, the non-empty ones (shown joined by " · "); the type's name when
+// all three are empty.
+export function linha_da_peca(item: Item): string[] {
   const partes = [item.pais, item.ano, item.valor_facial].filter((t) => t !== "");
-  return partes.length ? partes.join(" · ") : nome_do_tipo(item.tipo);
+  return partes.length ? partes : [nome_do_tipo(item.tipo)];
 }
 
 export function chip_do_grau(item: Item): string | undefined {

@@ -1,5 +1,6 @@
 // One piece in the collection grid: its picture, title, line and chips (grade, quantity, range).
 
+import { Fragment } from "preact";
 import { useEffect, useState } from "preact/hooks";
 
 import { chip_da_quantidade, chip_do_grau, faixa_conhecida, linha_da_peca, pedir_faixa, texto_da_faixa } from "./cartao";
@@ -24,8 +25,18 @@ export function CartaoPeca(props: { item: Item; ao_abrir: (item: Item) => void }
   return (
     <button type="button" class="card peca" onClick={() => props.ao_abrir(item)}>
       <ImagemPeca arquivo={item.fotos[0]?.miniatura} alt={item.titulo} />
-      <div class="peca-t">{item.titulo}</div>
-      <div class="peca-s">{linha_da_peca(item)}</div>
+      {/* The piece's own texts keep their order in a right-to-left page. */}
+      <div class="peca-t">
+        <bdi>{item.titulo}</bdi>
+      </div>
+      <div class="peca-s">
+        {linha_da_peca(item).map((parte, i) => (
+          <Fragment key={i}>
+            {i > 0 && " · "}
+            <bdi>{parte}</bdi>
+          </Fragment>
+        ))}
+      </div>
       <div class="peca-r">
         {grau !== undefined && <span class="chip neutral">{grau}</span>}
         {quantidade !== undefined && <span class="chip neutral num">{quantidade}</span>}

@@ -9,7 +9,7 @@ import { Girando, Icone } from "./icone";
 import { traduzir } from "./idioma";
 import { MolduraDialogo } from "./moldura_dialogo";
 import * as ponte from "./ponte";
-import { fracao_baixada, tamanho_em_mb } from "./textos";
+import { fracao_baixada, isolado, tamanho_em_mb } from "./textos";
 import type { SituacaoModelo } from "./tipos";
 
 export interface PropsDoDialogoModelo {
@@ -104,7 +104,10 @@ export function DialogoModelo(props: PropsDoDialogoModelo) {
       }
     >
       <p class="small">
-        {traduzir("mod-d", { nome: situacao?.nome ?? "SigLIP", licenca: situacao?.licenca ?? "Apache-2.0" })}
+        {traduzir("mod-d", {
+          nome: isolado(situacao?.nome ?? "SigLIP"),
+          licenca: isolado(situacao?.licenca ?? "Apache-2.0"),
+        })}
       </p>
       <ul class="lista-simples small">
         <li>{traduzir("mod-faz")}</li>

@@ -1,7 +1,7 @@
 // Small texts the screens build from records: type and grade names, photo sides, percentages,
 // ranges, file names and today's date.
 
-import { dinheiro, numero, traduzir } from "./idioma";
+import { dinheiro, idioma_atual, numero, traduzir } from "./idioma";
 import type { Faixa, Tipo } from "./tipos";
 
 // The scale group of each type in the grade message ids.
@@ -60,9 +60,15 @@ export function fracao_baixada(feitos: number, total: number): number {
   return total > 0 ? Math.min(1, Math.max(0, feitos / total)) : 0;
 }
 
+// Right to left, a Latin run placed in a message (a size with its unit, a model's name) is
+// isolated so that it keeps its own order: "95 MB", never "MB 95".
+export function isolado(texto: string): string {
+  return idioma_atual() === "ar" ? `\u2068${texto}\u2069` : texto;
+}
+
 // A file size in whole mebibytes, as the model dialog shows it.
 export function tamanho_em_mb(bytes: number): string {
-  return `${numero(Math.round(bytes / 1024 / 1024))} MB`;
+  return isolado(`${numero(Math.round(bytes / 1024 / 1024))} MB`);
 }
 
 // The last component of a path written with "/" or "\" (a Windows path stays readable).

@@ -113,6 +113,8 @@ describe("the model's size", () => {
     expect(tamanho_em_mb(0)).toBe("0 MB");
     aplicar_idioma("de", false);
     expect(tamanho_em_mb(5_000 * 1024 * 1024)).toBe("5.000 MB");
+    aplicar_idioma("ar", false);
+    expect(tamanho_em_mb(99_499_129)).toBe("\u206895 MB\u2069");
   });
 
   it.each([

@@ -1,22 +1,39 @@
 // Helpers for browser tests: Debian's chromium through playwright-core (never a browser
-// download), a static file server on 127.0.0.1, a checklist that reports like a test runner, and
-// the folder for screenshots and other artifacts.
+// download), a static file server on 127.0.0.1, a checklist that reports like a test runner, the
+// page's texts in each language, a watch on console errors and outside requests, and the folder
+// for screenshots and other artifacts.
 //
 // A test elsewhere in the repository imports this file by its relative path and is registered
 // with orbisle_playwright(<name> <script.mjs> [args...]) in CMake:
 //
-//   import { abrir_navegador, servir_pasta, Verificacoes, pasta_de_artefatos } from "../../app/ui/tests/navegador.mjs";
+//   import { abrir_navegador, rodar, servir_pasta, Verificacoes } from "../../app/ui/tests/navegador.mjs";
 //   const confere = new Verificacoes();
 //   const navegador = await abrir_navegador();
-//   ...
-//   process.exit(confere.fim());
+//   await rodar(confere, async () => { ... }, () => navegador.close());
 
 import { mkdirSync, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, sep } from "node:path";
 
+import { FluentBundle, FluentResource } from "@fluent/bundle";
 import { chromium } from "playwright-core";
+
+const RAIZ = new URL("../../../", import.meta.url);
+
+// The page's texts in one language, as the page looks them up (its own catalogue first, then the
+// engine's), so that a test finds buttons and messages by what they say in that language.
+export function traducoes(codigo) {
+  const pacote = new FluentBundle(codigo, { useIsolating: false });
+  for (const arquivo of [`app/ui/locales/${codigo}/colecao-telas.ftl`, `locales/${codigo}/colecao.ftl`]) {
+    pacote.addResource(new FluentResource(readFileSync(new URL(arquivo, RAIZ), "utf8")));
+  }
+  return (id, argumentos = {}) => {
+    const mensagem = pacote.getMessage(id);
+    if (!mensagem?.value) throw new Error(`no message ${id} in ${codigo}`);
+    return pacote.formatPattern(mensagem.value, argumentos);
+  };
+}
 
 export const CHROMIUM = process.env.ORBISLE_CHROMIUM ?? "/usr/bin/chromium";
 
@@ -81,6 +98,30 @@ export async function servir_pasta(pasta, cabecalhos = () => ({})) {
     endereco: `http://127.0.0.1:${port}`,
     fechar: () => new Promise((ok) => servidor.close(ok)),
   };
+}
+
+// Gathers what a page must never do while a test drives it: console errors, uncaught errors, and
+// requests that leave the local server (data addresses stay in the page).
+export function vigiar(pagina, endereco) {
+  const erros = [];
+  const fora = [];
+  pagina.on("console", (m) => m.type() === "error" && erros.push(m.text()));
+  pagina.on("pageerror", (e) => erros.push(String(e)));
+  pagina.on("request", (r) => !r.url().startsWith(endereco) && !r.url().startsWith("data:") && fora.push(r.url()));
+  return { erros, fora };
+}
+
+// Runs a test's body: a throw is one failed check, whatever was opened is closed, and the process
+// ends with the checks' exit code.
+export async function rodar(confere, corpo, ...fechar) {
+  try {
+    await corpo();
+  } catch (e) {
+    confere.ok("the run completes", false, String(e?.stack ?? e));
+  } finally {
+    for (const f of fechar) await f();
+  }
+  process.exit(confere.fim());
 }
 
 // Prints one line per check and a closing "N passed, N failed" line; fim() is the exit code.

@@ -7,7 +7,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { abrir_navegador, pasta_de_artefatos, servir_pasta, Verificacoes } from "../navegador.mjs";
+import { abrir_navegador, pasta_de_artefatos, rodar, servir_pasta, Verificacoes, vigiar } from "../navegador.mjs";
 
 const dist = process.argv[2];
 if (!dist) {
@@ -30,7 +30,7 @@ const servidor = await servir_pasta(dist, (arquivo) =>
 );
 const navegador = await abrir_navegador();
 
-try {
+await rodar(confere, async () => {
   confere.ok("the program's policy is read", politica.startsWith("default-src 'self'"), politica);
   const contexto = await navegador.newContext({
     locale: "pt-BR",
@@ -38,11 +38,7 @@ try {
     viewport: { width: 1280, height: 800 },
   });
   const pagina = await contexto.newPage();
-  const erros = [];
-  const fora = [];
-  pagina.on("console", (m) => m.type() === "error" && erros.push(m.text()));
-  pagina.on("pageerror", (e) => erros.push(String(e)));
-  pagina.on("request", (r) => !r.url().startsWith(servidor.endereco) && !r.url().startsWith("data:") && fora.push(r.url()));
+  const { erros, fora } = vigiar(pagina, servidor.endereco);
   await pagina.addInitScript(() => {
     window.__violacoes = [];
     document.addEventListener("securitypolicyviolation", (e) => window.__violacoes.push(e.violatedDirective));
@@ -112,10 +108,4 @@ try {
   confere.ok("no console error", erros.length === 0, erros);
   confere.ok("no request leaves the page's own server", fora.length === 0, fora);
   await contexto.close();
-} catch (e) {
-  confere.ok("the run completes", false, String(e?.stack ?? e));
-} finally {
-  await navegador.close();
-  await servidor.fechar();
-}
-process.exit(confere.fim());
+}, () => navegador.close(), servidor.fechar);

@@ -31,6 +31,8 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+	@xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/primeira_pintura.py \
+	  $(BUILD)/app/orbisle $(BUILD)/bench/janela_nua
 
 # The program, its desktop entry and its icon under $(PREFIX) (DESTDIR is honoured).
 install: build

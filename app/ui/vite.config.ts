@@ -14,7 +14,8 @@ export default defineConfig({
     target: "es2022",
     reportCompressedSize: false,
   },
-  server: { fs: { allow: [".."] } },
+  // The development server also serves the engine's message files from the repository's locales/.
+  server: { fs: { allow: ["../.."] } },
   test: {
     environment: "happy-dom",
     include: ["tests/unidade/**/*.test.{ts,tsx}"],

@@ -4,8 +4,7 @@
 Run under a display (ctest runs it under `xvfb-run -a`). Everything the program stores goes to a
 temporary home; the only other addresses are local ones.
 
-usage: janela.py ORBISLE                 run the checks
-       janela.py --medir N ORBISLE       time N start-ups to the first painted page
+usage: janela.py ORBISLE
 """
 
 import argparse
@@ -15,7 +14,6 @@ import json
 import os
 import shutil
 import socket
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -343,26 +341,6 @@ def verificar(programa):
     return 0
 
 
-def medir(programa, vezes):
-    """Start-up to the first painted page: from asking for a session to the page's first frame."""
-    tempos = []
-    with tempfile.TemporaryDirectory(prefix="orbisle-tempo-") as casa:
-        driver = Driver(ambiente_isolado(casa))
-        try:
-            for _ in range(vezes):
-                inicio = time.time() * 1000
-                s = driver.sessao(programa)
-                if not s.esperar("window.primeiraPintura !== undefined"):
-                    sys.exit("the page never reported its first frame")
-                tempos.append(s.script("return window.primeiraPintura") - inicio)
-                s.fechar()
-        finally:
-            driver.parar()
-    print("start-up to first painted page over %d runs: median %.0f ms, min %.0f ms, max %.0f ms"
-          % (vezes, statistics.median(tempos), min(tempos), max(tempos)))
-    return 0
-
-
 @contextlib.contextmanager
 def gerenciador_de_janelas():
     """Openbox on the virtual display, so that minimise and maximise take effect."""
@@ -380,11 +358,8 @@ def gerenciador_de_janelas():
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument("--medir", type=int, default=0)
     p.add_argument("programa")
     a = p.parse_args()
-    if a.medir:
-        sys.exit(medir(a.programa, a.medir))
     with gerenciador_de_janelas():
         codigo = verificar(a.programa)
     sys.exit(codigo)

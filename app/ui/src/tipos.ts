@@ -119,6 +119,8 @@ export interface Detalhes {
 }
 
 export interface Sobre {
+  // The product's site; the sample collection's answer has none.
+  url?: string;
   versao: string;
   ultima: string | null;
   sugerida: string;

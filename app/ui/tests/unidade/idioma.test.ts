@@ -1,6 +1,16 @@
+import { FluentResource } from "@fluent/bundle";
 import { afterEach, describe, expect, it } from "vitest";
 
-import { aplicar_idioma, dinheiro, idioma_inicial, normalizar_idioma, numero, traduzir, type Codigo } from "../../src/idioma";
+import {
+  aplicar_idioma,
+  dinheiro,
+  idioma_inicial,
+  normalizar_idioma,
+  numero,
+  pacote,
+  traduzir,
+  type Codigo,
+} from "../../src/idioma";
 
 afterEach(() => {
   aplicar_idioma("pt-BR", false);
@@ -54,6 +64,12 @@ describe("traduzir", () => {
     expect(traduzir("nao-existe-em-lugar-nenhum")).toBe("nao-existe-em-lugar-nenhum");
   });
 
+  it("falls back to the pt-BR text of a message the current language lacks", () => {
+    pacote("pt-BR").addResource(new FluentResource("so-em-portugues = só em português"));
+    aplicar_idioma("ja", false);
+    expect(traduzir("so-em-portugues")).toBe("só em português");
+  });
+
   it("reads the engine's catalogue beside the screens' own", () => {
     aplicar_idioma("en", false);
     expect(traduzir("tipo-cedula")).not.toBe("tipo-cedula");
@@ -72,6 +88,10 @@ describe("traduzir", () => {
     ["en", "col-importou", 0, "No item joined the collection."],
     ["en", "col-importou", 1, "1 item joined the collection."],
     ["en", "met-pecas", 1500, "1,500 pieces counting duplicates"],
+    ["es", "col-importou", 1, "1 pieza entró en la colección."],
+    ["es", "faixa-com", 3, "Rango estimado con 3 referencias"],
+    ["it", "met-pecas", 1, "1 pezzo contando i doppioni"],
+    ["it", "col-importou", 0, "Nessun pezzo è entrato nella collezione."],
     ["fr", "met-pecas", 0, "0 pièce en comptant les doublons"],
     ["de", "faixa-com", 1, "Geschätzte Spanne aus 1 Referenz"],
     ["ja", "met-pecas", 1, "重複を含めて 1 点"],

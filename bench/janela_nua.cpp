@@ -18,9 +18,13 @@ WebKitWebView* view = nullptr;
 GtkWidget* janela = nullptr;
 
 // The driver ends a session by closing the view: the window goes with it.
-void ao_fechar_view(WebKitWebView*, gpointer) { gtk_widget_destroy(janela); }
+void ao_fechar_view(WebKitWebView*, gpointer) {
+  gtk_widget_destroy(janela);
+}
 
-WebKitWebView* ao_pedir_view(WebKitAutomationSession*, gpointer) { return view; }
+WebKitWebView* ao_pedir_view(WebKitAutomationSession*, gpointer) {
+  return view;
+}
 
 void ao_iniciar_automacao(WebKitWebContext*, WebKitAutomationSession* sessao, gpointer) {
   WebKitApplicationInfo* info = webkit_application_info_new();

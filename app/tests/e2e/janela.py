@@ -207,7 +207,7 @@ def verificar(programa):
         driver = Driver(ambiente)
         try:
             s = driver.sessao(programa)
-            carregou = s.esperar("document.readyState === 'complete'")
+            carregou = s.esperar("document.readyState === 'complete'", 60.0)  # a loaded machine starts slowly
             confere("the page loads from the program's scheme",
                     carregou and s.url() == URL_DA_PAGINA and
                     s.script("return document.title") == "Orbisle", s.url())

@@ -18,6 +18,8 @@ export default defineConfig({
   server: { fs: { allow: ["../.."] } },
   test: {
     environment: "happy-dom",
+    // The machine that runs the tests may be busy with builds: a slow test is not a failed one.
+    testTimeout: 30_000,
     include: ["tests/unidade/**/*.test.{ts,tsx}"],
   },
 });

@@ -1,7 +1,7 @@
 // The model, duplicates, report and removed-items dialogs inside the program.
 
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/preact";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { item_vazio } from "../../src/item";
 import type { Item, SituacaoModelo, VisaoColecao } from "../../src/tipos";
@@ -38,27 +38,26 @@ let shell: ShellFalso;
 let telas: Awaited<ReturnType<typeof carregar_telas>>;
 
 async function preparar(responder: Responder) {
-  shell = instalar_shell(async (cmd, a) => {
+  shell.preparar(async (cmd, a) => {
     const r = await responder(cmd, a);
     if (r !== undefined) return r;
     if (cmd === "situacao_modelo") return SITUACAO;
     if (cmd === "foto") return "data:image/jpeg;base64,AA==";
     return null;
   });
-  telas = await carregar_telas();
 }
 
 const botao = (nome: string | RegExp) => screen.getByRole("button", { name: nome }) as HTMLButtonElement;
 const enviados = (cmd: string) => shell.chamadas.filter(([c]) => c === cmd).map(([, a]) => a);
 const alerta = () => screen.queryByRole("alert")?.textContent ?? null;
 
-// The first load of the screens compiles them: done once, outside the tests' time limits.
-beforeAll(() => carregar_telas(), 60_000);
-beforeEach(() => remover_shell());
-afterEach(() => {
-  cleanup();
-  remover_shell();
-});
+// The screens are loaded once, inside the program's stand-in, outside the tests' time limits.
+beforeAll(async () => {
+  shell = instalar_shell();
+  telas = await carregar_telas();
+}, 60_000);
+afterAll(() => remover_shell());
+afterEach(() => cleanup());
 
 describe("the model dialog", () => {
   async function abrir(responder: Responder = () => undefined) {

@@ -2,7 +2,7 @@
 // shows of the answers.
 
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/preact";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, type Mock, vi } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, it, type Mock, vi } from "vitest";
 
 import { item_vazio } from "../../src/item";
 import type { Painel } from "../../src/painel";
@@ -76,8 +76,7 @@ let props: {
 };
 
 async function abrir(inicial: Item, responder: Responder, itens: Item[] = [MOEDA, CARTA]) {
-  shell = instalar_shell(responder);
-  telas = await carregar_telas();
+  shell.preparar(responder);
   props = { ao_mudar_visao: vi.fn(), fechar: vi.fn(), abrir_modelo: vi.fn(), abrir_item: vi.fn() };
   // The frame hands every new view back to the editor, as the frame does.
   let visao = visao_de(itens);
@@ -94,13 +93,13 @@ const campo = (rotulo: string) => screen.getByLabelText(rotulo) as HTMLInputElem
 const botao = (nome: string | RegExp) => screen.getByRole("button", { name: nome }) as HTMLButtonElement;
 const enviados = (cmd: string) => shell.chamadas.filter(([c]) => c === cmd).map(([, a]) => a);
 
-// The first load of the screens compiles them: done once, outside the tests' time limits.
-beforeAll(() => carregar_telas(), 60_000);
-beforeEach(() => remover_shell());
-afterEach(() => {
-  cleanup();
-  remover_shell();
-});
+// The screens are loaded once, inside the program's stand-in, outside the tests' time limits.
+beforeAll(async () => {
+  shell = instalar_shell();
+  telas = await carregar_telas();
+}, 60_000);
+afterAll(() => remover_shell());
+afterEach(() => cleanup());
 
 describe("a new piece", () => {
   it("is saved before its photos, which come in as front, back and a side without name", async () => {

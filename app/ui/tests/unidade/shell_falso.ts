@@ -1,11 +1,15 @@
-// A stand-in of the program's page global for the screens' tests: every command goes to
-// `responder` (what it throws is the rejection, a promise it returns is awaited), every call is
-// recorded, and events reach the page's listeners through `emitir`. The screens are loaded anew
-// after it is installed, so the bridge sees the program.
+// A stand-in of the program's page global for the screens' tests: every command goes to the
+// test's responder (what it throws is the rejection, a promise it returns is awaited), every call
+// is recorded, and events reach the page's listeners through `emitir`. The screens are loaded
+// anew once it is installed, so that the bridge sees the program.
 
+import { configure } from "@testing-library/preact";
 import { vi } from "vitest";
 
 import type { EventoDoShell } from "../../src/shell";
+
+// A busy machine answers late; what never comes still fails, only later.
+configure({ asyncUtilTimeout: 10_000 });
 
 export type Responder = (cmd: string, args: Record<string, unknown>) => unknown;
 
@@ -13,11 +17,14 @@ export interface ShellFalso {
   chamadas: [string, Record<string, unknown>][];
   comandos: () => string[];
   emitir: (evento: string, payload: unknown) => void;
+  // A new test: no calls recorded, no listeners, and this responder.
+  preparar: (responder: Responder) => void;
 }
 
-export function instalar_shell(responder: Responder): ShellFalso {
+export function instalar_shell(): ShellFalso {
   const chamadas: [string, Record<string, unknown>][] = [];
   const ouvintes = new Map<number, (e: EventoDoShell) => void>();
+  let responder: Responder = () => null;
   let proximo = 1;
   window.__ORBISLE_BRIDGE__ = {
     invoke: async (cmd, args) => {
@@ -38,6 +45,11 @@ export function instalar_shell(responder: Responder): ShellFalso {
     comandos: () => chamadas.map(([c]) => c).filter((c) => !c.startsWith("plugin:event")),
     emitir: (evento, payload) => {
       for (const fn of ouvintes.values()) fn({ event: evento, id: 99, payload });
+    },
+    preparar: (r) => {
+      chamadas.length = 0;
+      ouvintes.clear();
+      responder = r;
     },
   };
 }

@@ -15,7 +15,7 @@ export function colunas_da_grade(largura: number): number {
 // Before a card is measured: its square picture as wide as the card, and the text below it.
 export function altura_estimada(largura: number, colunas: number): number {
   const cartao = (largura - VAO * (colunas - 1)) / colunas;
-  return Math.round(cartao + 84);
+  return Math.round(cartao + 110);
 }
 
 // Rows [primeira, fim).

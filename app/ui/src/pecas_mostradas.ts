@@ -1,16 +1,34 @@
 // Which pieces the collection screen shows, and in which order: the type filter, the search words
 // (accents and case ignored on both sides) and the latest change first.
 //
-// A view is prepared once (ordered, each piece's search text normalised); each keystroke then only
-// filters the prepared list, so a search over tens of thousands of pieces stays quick.
+// A view is prepared once: ordered, and each piece's search text normalised (after the first
+// paint, or at the first search if that comes sooner). A keystroke then only filters the prepared
+// list, so a search over tens of thousands of pieces stays quick.
 
 import type { Item, Tipo } from "./tipos";
 
 const MARCAS = /[\u0300-\u036f]/g;
+const NAO_ASCII = /[^\x00-\x7f]+/g;
 
-// Decomposed, stripped of the combining marks U+0300 to U+036F, lower-cased.
+// Runs of non-ASCII characters already decomposed and stripped: the same few accented letters
+// come back in every piece.
+const dobrados = new Map<string, string>();
+const MAXIMO_DE_DOBRADOS = 10_000;
+
+function dobrar(trecho: string): string {
+  let d = dobrados.get(trecho);
+  if (d === undefined) {
+    d = trecho.normalize("NFD").replace(MARCAS, "");
+    if (dobrados.size < MAXIMO_DE_DOBRADOS) dobrados.set(trecho, d);
+  }
+  return d;
+}
+
+// Decomposed (NFD), stripped of the combining marks U+0300 to U+036F, lower-cased. ASCII is its
+// own decomposition and never a mark, and canonical reordering stays inside a run of non-ASCII
+// characters, so only those runs need the (slow) decomposition.
 export function normalizar_busca(texto: string): string {
-  return texto.normalize("NFD").replace(MARCAS, "").toLowerCase();
+  return texto.replace(NAO_ASCII, dobrar).toLowerCase();
 }
 
 export function palavras_da_busca(busca: string): string[] {
@@ -42,24 +60,14 @@ const DATA_HORA = /^(\d{4})-(\d{2})-(\d{2})[Tt ](\d{2}):(\d{2}):(\d{2})(\.\d+)?(
 export function instante(texto: string): number {
   const m = DATA_HORA.exec(texto);
   if (!m) return -Infinity;
-  const [ano, mes, dia, hora, minuto, segundo] = m.slice(1, 7).map(Number) as [
-    number,
-    number,
-    number,
-    number,
-    number,
-    number,
-  ];
-  const fracao = m[7] ? Number(m[7]) * 1000 : 0;
-  const desvio = m[8];
-  if (desvio === undefined) {
-    return new Date(ano, mes - 1, dia, hora, minuto, segundo).getTime() + fracao;
-  }
-  const utc = Date.UTC(ano, mes - 1, dia, hora, minuto, segundo) + fracao;
+  const [, ano, mes, dia, hora, minuto, segundo, fracao, desvio] = m as unknown as string[];
+  const partes = [Number(ano), Number(mes) - 1, Number(dia), Number(hora), Number(minuto), Number(segundo)] as const;
+  const ms = fracao ? Number(fracao) * 1000 : 0;
+  if (desvio === undefined) return new Date(...partes).getTime() + ms;
+  const utc = Date.UTC(...partes) + ms;
   if (desvio === "Z" || desvio === "z") return utc;
-  const sinal = desvio.startsWith("-") ? -1 : 1;
   const minutos = Number(desvio.slice(1, 3)) * 60 + Number(desvio.slice(4, 6));
-  return utc - sinal * minutos * 60_000;
+  return desvio.startsWith("-") ? utc + minutos * 60_000 : utc - minutos * 60_000;
 }
 
 // The latest change first; pieces changed at the same instant keep their collection order.
@@ -72,19 +80,25 @@ export function ordenar_por_alterado(itens: readonly Item[]): Item[] {
 
 export interface Preparadas {
   itens: Item[];
-  textos: string[];
+  // The search texts, in the order of `itens`; made once, when first needed.
+  textos: string[] | null;
 }
 
 export function preparar(itens: readonly Item[]): Preparadas {
-  const ordenados = ordenar_por_alterado(itens);
-  return { itens: ordenados, textos: ordenados.map(texto_de_busca) };
+  return { itens: ordenar_por_alterado(itens), textos: null };
+}
+
+export function textos_de_busca(preparadas: Preparadas): string[] {
+  preparadas.textos ??= preparadas.itens.map(texto_de_busca);
+  return preparadas.textos;
 }
 
 export function filtrar(preparadas: Preparadas, busca: string, filtro: Tipo | null): Item[] {
   const palavras = palavras_da_busca(busca);
-  if (filtro === null && palavras.length === 0) return preparadas.itens;
+  const { itens } = preparadas;
+  if (palavras.length === 0) return filtro === null ? itens : itens.filter((item) => item.tipo === filtro);
+  const textos = textos_de_busca(preparadas);
   const saida: Item[] = [];
-  const { itens, textos } = preparadas;
   for (let i = 0; i < itens.length; i++) {
     const item = itens[i] as Item;
     if (filtro !== null && item.tipo !== filtro) continue;

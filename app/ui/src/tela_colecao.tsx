@@ -3,7 +3,7 @@
 // engine answers goes back to the frame.
 
 import type { ComponentChildren } from "preact";
-import { useMemo, useState } from "preact/hooks";
+import { useEffect, useMemo, useState } from "preact/hooks";
 
 import { CaixaErro } from "./caixa_erro";
 import { normalizar_erro } from "./erros";
@@ -13,7 +13,7 @@ import { numero, traduzir } from "./idioma";
 import { item_vazio } from "./item";
 import { metrica_completar, metrica_faixa, metrica_itens, metrica_pago, type Metrica } from "./metricas";
 import type { Painel } from "./painel";
-import { filtrar, preparar } from "./pecas_mostradas";
+import { filtrar, preparar, textos_de_busca } from "./pecas_mostradas";
 import * as ponte from "./ponte";
 import { nome_do_tipo } from "./textos";
 import { TIPOS, type Erro, type Tipo, type VisaoColecao } from "./tipos";
@@ -30,8 +30,13 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
   const [aviso, set_aviso] = useState<string | null>(null);
   const [erro, set_erro] = useState<Erro | null>(null);
 
-  // Ordered and normalised once per view; a keystroke only filters.
+  // Ordered once per view, and its search texts normalised once, after the view is painted (or
+  // by a search that comes first); a keystroke only filters.
   const preparadas = useMemo(() => preparar(visao.itens), [visao.itens]);
+  useEffect(() => {
+    const espera = setTimeout(() => textos_de_busca(preparadas), 0);
+    return () => clearTimeout(espera);
+  }, [preparadas]);
   const mostradas = useMemo(() => filtrar(preparadas, busca, filtro), [preparadas, busca, filtro]);
   const { resumo } = visao;
 

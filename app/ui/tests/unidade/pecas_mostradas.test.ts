@@ -3,7 +3,14 @@
 import { describe, expect, it } from "vitest";
 
 import { item_vazio } from "../../src/item";
-import { filtrar, instante, ordenar_por_alterado, palavras_da_busca, preparar } from "../../src/pecas_mostradas";
+import {
+  filtrar,
+  instante,
+  normalizar_busca,
+  ordenar_por_alterado,
+  palavras_da_busca,
+  preparar,
+} from "../../src/pecas_mostradas";
 import type { Item, Tipo } from "../../src/tipos";
 
 function peca(id: string, campos: Partial<Item> = {}, tipo: Tipo = "moeda"): Item {
@@ -23,6 +30,23 @@ describe("palavras_da_busca", () => {
     ["cafe\u0301 CAFÉ", ["cafe", "cafe"]],
     ["Ærø ß", ["ærø", "ß"]],
   ])("%j gives %j", (busca, palavras) => expect(palavras_da_busca(busca)).toEqual(palavras));
+});
+
+describe("normalizar_busca", () => {
+  // Only the runs of non-ASCII characters are decomposed; the result must be the plain
+  // definition's over the whole text.
+  const definicao = (t: string) => t.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
+  it.each([
+    "São Tomé e Príncipe",
+    "ÇÃO çÃo",
+    "e\u0301\u0323 e\u0323\u0301 ệ",
+    "ΟΔΟΣ ΟΔΟΣ.",
+    "İstanbul",
+    "한국어 한국어",
+    "ﬁ ½ Å Ω",
+    "Zoë 1€ 🪙 x\u0308y",
+    "",
+  ])("%j", (t) => expect(normalizar_busca(t)).toBe(definicao(t)));
 });
 
 describe("matching", () => {
@@ -51,6 +75,17 @@ describe("matching", () => {
     ["filter and search with no match", "cruzeiros", "selo", []],
     ["fields are joined by a space, never glued", "brasil1937", null, []],
   ])("%s", (_, busca, filtro, esperados) => expect(ids(filtrar(preparadas, busca, filtro))).toEqual(esperados));
+
+  it("normalises a view's search texts once, at its first search, never per keystroke", () => {
+    const p = preparar(itens);
+    filtrar(p, "", "selo");
+    expect(p.textos).toBeNull();
+    filtrar(p, "b", null);
+    const textos = p.textos;
+    expect(textos).toHaveLength(itens.length);
+    filtrar(p, "br", null);
+    expect(p.textos).toBe(textos);
+  });
 });
 
 describe("order", () => {

@@ -21,5 +21,6 @@ export default defineConfig({
     // The machine that runs the tests may be busy with builds: a slow test is not a failed one.
     testTimeout: 30_000,
     include: ["tests/unidade/**/*.test.{ts,tsx}"],
+    setupFiles: ["tests/unidade/preparo.ts"],
   },
 });

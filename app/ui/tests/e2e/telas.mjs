@@ -7,7 +7,7 @@
 
 import { join } from "node:path";
 
-import { abrir_navegador, pasta_de_artefatos, servir_pasta, Verificacoes } from "../navegador.mjs";
+import { abrir_navegador, pasta_de_artefatos, rodar, servir_pasta, Verificacoes, vigiar } from "../navegador.mjs";
 
 const dist = process.argv[2];
 if (!dist) {
@@ -24,12 +24,10 @@ const PASTA_EXEMPLO = "C:\\Users\\Marina\\Documents\\Moedas do vovô";
 async function nova_pagina(opcoes) {
   const contexto = await navegador.newContext({ viewport: { width: 1280, height: 800 }, ...opcoes });
   const pagina = await contexto.newPage();
-  const erros = [];
-  pagina.on("console", (m) => m.type() === "error" && erros.push(m.text()));
-  pagina.on("pageerror", (e) => erros.push(String(e)));
+  const vigia = vigiar(pagina, servidor.endereco);
   await pagina.goto(`${servidor.endereco}/index.html`);
   await pagina.waitForSelector(".inicio-grid");
-  return { contexto, pagina, erros };
+  return { contexto, pagina, vigia };
 }
 
 const texto = (pagina, seletor) => pagina.locator(seletor).first().innerText();
@@ -51,9 +49,9 @@ const transborda = (pagina) =>
       .map((e) => e.className),
   );
 
-try {
+await rodar(confere, async () => {
   // The start screen, light, pt-BR.
-  let { contexto, pagina, erros } = await nova_pagina({ locale: "pt-BR", colorScheme: "light" });
+  let { contexto, pagina, vigia } = await nova_pagina({ locale: "pt-BR", colorScheme: "light" });
   confere.ok("the start screen comes first", (await texto(pagina, "h1")) === "Sua coleção organizada, com fotos e valores, no seu computador");
   confere.ok("the version line names the sample version", (await texto(pagina, ".versao")) === "versão 0.1.1");
   confere.ok(
@@ -179,11 +177,11 @@ try {
   await pagina.waitForSelector(".inicio-grid");
   await assentar(pagina);
   await foto(pagina, "inicio-escuro");
-  confere.ok("no console error in pt-BR", erros.length === 0, erros);
+  confere.ok("no console error or outside request in pt-BR", !vigia.erros.length && !vigia.fora.length, vigia);
   await contexto.close();
 
   // Arabic, right to left.
-  ({ contexto, pagina, erros } = await nova_pagina({ locale: "ar", colorScheme: "light" }));
+  ({ contexto, pagina, vigia } = await nova_pagina({ locale: "ar", colorScheme: "light" }));
   await pagina.locator(".tb-lang select").selectOption("ar");
   await pagina.waitForFunction(() => document.documentElement.dir === "rtl");
   await assentar(pagina);
@@ -221,11 +219,11 @@ try {
   await pagina.getByRole("button", { name: /./ }).filter({ has: pagina.locator(".lucide-moon") }).click();
   await assentar(pagina);
   await foto(pagina, "colecao-arabe-escuro");
-  confere.ok("no console error in Arabic", erros.length === 0, erros);
+  confere.ok("no console error or outside request in Arabic", !vigia.erros.length && !vigia.fora.length, vigia);
   await contexto.close();
 
   // A low window: the start screen drops its lead and promises.
-  ({ contexto, pagina, erros } = await nova_pagina({ locale: "pt-BR", viewport: { width: 1024, height: 660 } }));
+  ({ contexto, pagina, vigia } = await nova_pagina({ locale: "pt-BR", viewport: { width: 1024, height: 660 } }));
   const baixa = await pagina.evaluate(() => ({
     lead: getComputedStyle(document.querySelector(".lead")).display,
     promessas: getComputedStyle(document.querySelector(".promises")).display,
@@ -233,10 +231,4 @@ try {
   confere.ok("at 660px high the lead and the promises are hidden", baixa.lead === "none" && baixa.promessas === "none", baixa);
   await foto(pagina, "inicio-baixa");
   await contexto.close();
-} catch (e) {
-  confere.ok("the run completes", false, String(e?.stack ?? e));
-} finally {
-  await navegador.close();
-  await servidor.fechar();
-}
-process.exit(confere.fim());
+}, () => navegador.close(), () => servidor.fechar());

@@ -3,13 +3,9 @@
 // is recorded, and events reach the page's listeners through `emitir`. The screens are loaded
 // anew once it is installed, so that the bridge sees the program.
 
-import { configure } from "@testing-library/preact";
 import { vi } from "vitest";
 
 import type { EventoDoShell } from "../../src/shell";
-
-// A busy machine answers late; what never comes still fails, only later.
-configure({ asyncUtilTimeout: 10_000 });
 
 export type Responder = (cmd: string, args: Record<string, unknown>) => unknown;
 

@@ -4,7 +4,7 @@
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/preact";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { memoria, operacoes_de_exemplo as ex, visao } from "../../src/exemplo";
+import { memoria, operacoes_de_exemplo as ex, resumo_exemplo, visao } from "../../src/exemplo";
 import { aplicar_idioma } from "../../src/idioma";
 import { item_vazio } from "../../src/item";
 import { TelaColecao } from "../../src/tela_colecao";
@@ -19,17 +19,6 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-const RESUMO_VAZIO: Resumo = {
-  itens: 0,
-  pecas: 0,
-  por_tipo: {},
-  pago: {},
-  estimado: {},
-  sem_referencia: 0,
-  sem_foto: 0,
-  sem_estado: 0,
-};
-
 function peca(id: string, campos: Partial<Item> = {}, tipo: Tipo = "moeda"): Item {
   return { ...item_vazio(tipo), id, titulo: `Peça ${id}`, alterado: "2026-01-01T10:00:00-03:00", ...campos };
 }
@@ -37,7 +26,7 @@ function peca(id: string, campos: Partial<Item> = {}, tipo: Tipo = "moeda"): Ite
 const REFERENCIA = { fonte: "eBay", url: "", data: "2026-01-01", valor: 10, moeda: "BRL", estado: null, vendido: true };
 
 function colecao(itens: Item[], resumo: Partial<Resumo> = {}): VisaoColecao {
-  return { pasta: "/home/ana/Moedas", nome: "Moedas", moeda: "BRL", itens, resumo: { ...RESUMO_VAZIO, ...resumo } };
+  return { pasta: "/home/ana/Moedas", nome: "Moedas", moeda: "BRL", itens, resumo: { ...resumo_exemplo([]), ...resumo } };
 }
 
 function mostrar(v: VisaoColecao, abrir_painel = vi.fn(), ao_mudar_visao = vi.fn()) {

@@ -9,6 +9,7 @@ import { aplicar_idioma } from "../../src/idioma";
 import { JanelaPrincipal } from "../../src/janela_principal";
 import { TelaInicio } from "../../src/tela_inicio";
 import type { Sobre, VisaoColecao } from "../../src/tipos";
+import { adiado } from "./shell_falso";
 
 const SOBRE: Sobre = {
   versao: "0.1.2",
@@ -30,17 +31,6 @@ const campo_nome = () => screen.getByPlaceholderText("Moedas do vovô") as HTMLI
 const campo_pasta = () => screen.getByLabelText("Pasta") as HTMLInputElement;
 const criar = () => screen.getByRole("button", { name: /Criar coleção/ }) as HTMLButtonElement;
 const digitar = (el: HTMLInputElement, texto: string) => fireEvent.input(el, { target: { value: texto } });
-
-// A call that settles when the test says so.
-function pendente<T>() {
-  let resolver!: (v: T) => void;
-  let rejeitar!: (e: unknown) => void;
-  const promessa = new Promise<T>((ok, falha) => {
-    resolver = ok;
-    rejeitar = falha;
-  });
-  return { promessa, resolver, rejeitar };
-}
 
 describe("the folder field", () => {
   it("shows the suggested folder until something is typed, and again once emptied", () => {
@@ -106,7 +96,7 @@ describe("creating", () => {
   });
 
   it("is busy while the call runs: the three actions wait, the folder picker does not", async () => {
-    const chamada = pendente<VisaoColecao>();
+    const chamada = adiado<VisaoColecao>();
     vi.spyOn(ex, "criar_colecao").mockReturnValue(chamada.promessa);
     render(<TelaInicio sobre={SOBRE} ao_abrir={() => undefined} />);
     fireEvent.click(criar());
@@ -122,8 +112,8 @@ describe("creating", () => {
 
 describe("failures", () => {
   it("show in the error box, keep the fields, and clear when an action runs again", async () => {
-    const primeira = pendente<VisaoColecao>();
-    const segunda = pendente<VisaoColecao>();
+    const primeira = adiado<VisaoColecao>();
+    const segunda = adiado<VisaoColecao>();
     vi.spyOn(ex, "criar_colecao").mockReturnValueOnce(primeira.promessa).mockReturnValueOnce(segunda.promessa);
     render(<TelaInicio sobre={SOBRE} ao_abrir={() => undefined} />);
     digitar(campo_nome(), "Selos");

@@ -36,6 +36,7 @@ import {
 } from "./textos";
 import {
   TIPOS,
+  type Compra,
   type Detalhes,
   type Erro,
   type Foto,
@@ -86,6 +87,9 @@ export function EditorPeca(props: PropsDoEditor) {
   atual.current = { copia, mudou, gravando };
 
   const guardado = guardado_na(visao, copia.id) !== undefined;
+  // The last purchase the copy held, so that clearing the amount and typing it again keeps it.
+  const ultima_compra = useRef<Compra | null>(null);
+  if (copia.compra) ultima_compra.current = copia.compra;
 
   // The grades of the piece's type; an answer for a type no longer chosen is dropped.
   useEffect(() => {
@@ -430,7 +434,7 @@ export function EditorPeca(props: PropsDoEditor) {
                   min={0}
                   step={0.01}
                   placeholder={numero(0, 2)}
-                  ao_mudar={(t) => mudar((c) => com_valor_pago(c, t, visao.moeda, hoje()))}
+                  ao_mudar={(t) => mudar((c) => com_valor_pago(c, t, visao.moeda, hoje(), ultima_compra.current))}
                 />
               </Campo>
               <Campo rotulo={traduzir("ed-guardada")}>

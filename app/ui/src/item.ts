@@ -1,7 +1,7 @@
 // A piece as the editor changes it: the new empty piece, and the rules that turn what is typed
 // into the record's values.
 
-import type { Item, Referencia, Tipo } from "./tipos";
+import type { Compra, Item, Referencia, Tipo } from "./tipos";
 
 export function item_vazio(tipo: Tipo = "moeda"): Item {
   return {
@@ -40,10 +40,18 @@ export function ler_quantidade(texto: string): number {
 
 // The amount paid typed: empty (or unreadable) text means no purchase; otherwise the purchase
 // keeps the currency, date and origin it had, or takes the collection's currency and today.
-export function com_valor_pago(item: Item, texto: string, moeda_da_colecao: string, hoje: string): Item {
+// `apagada` is a purchase cleared earlier in the same editing: typing an amount again brings its
+// date and origin back, which have no field of their own to be typed again.
+export function com_valor_pago(
+  item: Item,
+  texto: string,
+  moeda_da_colecao: string,
+  hoje: string,
+  apagada: Compra | null = null,
+): Item {
   const valor = ler_valor(texto);
   if (valor === null) return { ...item, compra: null };
-  const antes = item.compra;
+  const antes = item.compra ?? apagada;
   return {
     ...item,
     compra: {

@@ -177,6 +177,18 @@ describe("a stored piece", () => {
     expect(item).toMatchObject({ id: "a1", pais: " Brasil ", quantidade: 2, compra: { valor: 12.5, moeda: "BRL", origem: "" } });
   });
 
+  it("cleared and typed again, the amount paid keeps the purchase's date and origin", async () => {
+    const comprada = { ...MOEDA, compra: { valor: 25, moeda: "USD", data: "2025-12-01", origem: "Troco" } };
+    await abrir(comprada, motor([comprada]));
+    const pago = campo("Quanto pagou (USD)");
+    fireEvent.input(pago, { target: { value: "" } });
+    expect(screen.getByLabelText("Quanto pagou (BRL)")).toBe(pago);
+    fireEvent.input(pago, { target: { value: "30" } });
+    fireEvent.click(botao("Salvar"));
+    await waitFor(() => expect(enviados("salvar_item")).toHaveLength(1));
+    expect((enviados("salvar_item")[0]!.item as Item).compra).toEqual({ valor: 30, moeda: "USD", data: "2025-12-01", origem: "Troco" });
+  });
+
   it("keeps an empty quantity field empty while it stands for 1", async () => {
     await abrir(MOEDA, motor([MOEDA]));
     const q = campo("Quantidade");

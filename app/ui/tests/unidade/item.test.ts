@@ -78,6 +78,11 @@ describe("com_valor_pago", () => {
     });
   });
 
+  it("brings back the date and origin of a purchase cleared earlier in the same editing", () => {
+    const apagada = { valor: 25, moeda: "USD", data: "2025-12-01", origem: "Troco" };
+    expect(com_valor_pago(item_vazio(), "30", "BRL", hoje, apagada).compra).toEqual({ ...apagada, valor: 30 });
+  });
+
   it("starts a purchase in the collection's currency, dated today", () => {
     expect(com_valor_pago(item_vazio(), "0", "BRL", hoje).compra).toEqual({ valor: 0, moeda: "BRL", data: hoje, origem: "" });
   });

@@ -3,7 +3,8 @@
 
 Both are started by WebKitWebDriver in the same run, alternately, in a temporary home; a run is
 timed from asking for the session to the page's first contentful paint, as the page's own paint
-timing places it on the clock. Run under a display (`xvfb-run -a`).
+timing places it on the clock. The part of it after the page's navigation began is shown beside.
+Run under a display (`xvfb-run -a`).
 
 usage: primeira_pintura.py [--vezes N] ORBISLE JANELA_NUA
 """
@@ -19,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import janela  # noqa: E402  (the window tests' driver and isolated environment)
 
 PINTURA = ("const p = performance.getEntriesByName('first-contentful-paint')[0];"
-           "return p ? performance.timeOrigin + p.startTime : null")
+           "return [performance.timeOrigin + p.startTime, p.startTime]")
 
 
 def uma_partida(driver, programa):
@@ -28,7 +29,8 @@ def uma_partida(driver, programa):
     try:
         if not s.esperar("performance.getEntriesByName('first-contentful-paint').length > 0"):
             sys.exit("%s never painted" % programa)
-        return s.script(PINTURA) - inicio
+        pintura, desde_a_navegacao = s.script(PINTURA)
+        return pintura - inicio, desde_a_navegacao
     finally:
         s.fechar()
 
@@ -40,6 +42,7 @@ def main():
     p.add_argument("janela_nua")
     a = p.parse_args()
     tempos = {a.programa: [], a.janela_nua: []}
+    paginas = {a.programa: [], a.janela_nua: []}
     with tempfile.TemporaryDirectory(prefix="orbisle-pintura-") as casa:
         ambiente = janela.ambiente_isolado(casa)
         driver = janela.Driver(ambiente)
@@ -48,14 +51,18 @@ def main():
                 uma_partida(driver, programa)
             for _ in range(a.vezes):
                 for programa, lista in tempos.items():
-                    lista.append(uma_partida(driver, programa))
+                    total, pagina = uma_partida(driver, programa)
+                    lista.append(total)
+                    paginas[programa].append(pagina)
         finally:
             driver.parar()
     medianas = {}
     for programa, lista in tempos.items():
         medianas[programa] = statistics.median(lista)
-        print("%-40s median %5.0f ms  min %5.0f ms  max %5.0f ms  (%d runs)"
-              % (os.path.basename(programa), medianas[programa], min(lista), max(lista), len(lista)))
+        print("%-12s start to first paint: median %5.0f ms  min %5.0f ms  max %5.0f ms  (%d runs);"
+              " of it from the page's navigation: median %4.0f ms"
+              % (os.path.basename(programa), medianas[programa], min(lista), max(lista), len(lista),
+                 statistics.median(paginas[programa])))
     print("program / bare window: %.2f" % (medianas[a.programa] / medianas[a.janela_nua]))
 
 

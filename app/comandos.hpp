@@ -18,6 +18,8 @@
 
 namespace app {
 
+class Aplicacao;
+
 // The product's web site, answered by `sobre`.
 inline constexpr const char* URL_DO_PRODUTO = "https://www.tamberly.com.br/orbisle";
 
@@ -87,6 +89,9 @@ void cancelar_download(Estado& estado);
 
 // Installs the model from the file, or the folder holding it, that the user chose.
 std::expected<void, std::string> importar_modelo(const std::string& caminho);
+// The job of `baixar_modelo`: downloads the model, sending "modelo-progresso" to every window.
+// Downloads run one at a time: a second one waits for the first, then goes its own way.
+std::expected<void, std::string> baixar_modelo(Aplicacao& app);
 // Stores the normalised code as the current language and answers it.
 std::string definir_idioma(const std::string& codigo);
 

@@ -357,8 +357,9 @@ Resposta cmd_repetidas(Aplicacao&, const Argumentos&) {
   return indisponivel_com_erro("repetidas");
 }
 
-Resposta cmd_baixar_modelo(Aplicacao&, const Argumentos&) {
-  return indisponivel_com_texto("baixar_modelo");
+Resposta cmd_baixar_modelo(Aplicacao& app, const Argumentos&) {
+  if (auto r = baixar_modelo(app); !r) return rejeitar_com_texto(r.error());
+  return resolver("null");
 }
 
 Resposta cmd_importar_modelo(Aplicacao&, const Argumentos& a) {

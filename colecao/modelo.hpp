@@ -2,10 +2,13 @@
 // The downloadable image model: its catalogue entry, the models folder and the installed check,
 // and the runtime that runs it (ONNX Runtime, loaded when first needed).
 
+#include <atomic>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,6 +74,39 @@ std::string erro_gravar(const std::filesystem::path& caminho, std::error_code er
 // or the system's text of a failed file operation.
 std::expected<void, std::string> importar(const LocalModelo& local,
                                           const std::filesystem::path& caminho);
+
+// --- The download ---
+
+// The built-in base of the download address, under which each model is served as its id, "/",
+// its file name.
+inline constexpr std::string_view ENDERECO_PADRAO = "https://modelos.tamberly.com.br/orbisle";
+
+// The model's download address: the base (TAMBERLY_MODELOS_URL when present and valid UTF-8,
+// even empty, else ENDERECO_PADRAO) without its trailing "/", then "/", id, "/", file name.
+std::string endereco_do_modelo();
+
+// The download's proxy, chosen from the environment as the program orders it (never the HTTP
+// client's own choice): the first of ALL_PROXY, all_proxy, HTTPS_PROXY, https_proxy, HTTP_PROXY,
+// http_proxy that is set, and NO_PROXY (else no_proxy), the hosts reached directly.
+struct Proxy {
+  std::optional<std::string> endereco;
+  std::optional<std::string> excecoes;
+  bool operator==(const Proxy&) const = default;
+};
+// `ler` answers a variable's value, or nothing when it is not set.
+Proxy escolher_proxy(const std::function<std::optional<std::string>(const char*)>& ler);
+
+// Called with (bytes written so far, expected size) at most once per 524,289 bytes, and once
+// when the count reaches the expected size.
+using AvisoDeProgresso = std::function<void(std::uint64_t feitos, std::uint64_t total)>;
+
+// Downloads the model into the models folder: nothing when it is installed already; else one GET
+// streamed into the partial file while hashed, installed by renaming only when its size and
+// SHA-256 are the expected ones, then its digest file. `cancelar` is cleared at the start; once
+// set, the transfer stops and answers "cancelado". The failure is a finished text: a message in
+// the current language, "cancelado", or the system's text of a failed file operation.
+std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bool>& cancelar,
+                                        const AvisoDeProgresso& progresso);
 
 // --- The runtime ---
 

@@ -9,7 +9,7 @@ packages=(
   # engine
   libicu-dev libfmt-dev nlohmann-json3-dev libssl-dev
   libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libwebp-dev
-  libcurl4-openssl-dev libbrotli-dev brotli
+  libcurl4-openssl-dev ca-certificates libbrotli-dev brotli
   # window
   libgtk-3-dev libwebkit2gtk-4.1-dev xdg-utils
   # tests and benchmarks

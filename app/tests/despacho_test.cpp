@@ -201,7 +201,6 @@ TEST_F(Despacho, NotYetAvailableCommandsRefuseAfterReadingTheirArguments) {
       {"importar_foto", {{"id", "a"}, {"caminho", "/b"}, {"lado", ""}, {"recortar", true}}, true},
       {"reconhecer", {{"id", "a"}}, true},
       {"repetidas", json::object(), true},
-      {"baixar_modelo", json::object(), false},
       {"gerar_relatorio", {{"destino", "/r"}, {"titulo", ""}, {"responsavel", ""}}, true},
       {"exportar_planilha", {{"destino", "/p"}}, true},
       {"importar_planilha", {{"caminho", "/p"}}, true},

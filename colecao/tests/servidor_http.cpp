@@ -153,7 +153,12 @@ void ServidorHttp::servir(int conexao) {
       std::unique_lock lock(mutex_);
       pausado_ = true;
       aviso_.notify_all();
-      aviso_.wait(lock, [this] { return solto_ || parar_; });
+      // Until let go, stopped, or the client hangs up.
+      while (!aviso_.wait_for(lock, std::chrono::milliseconds(20),
+                              [this] { return solto_ || parar_; })) {
+        pollfd p{conexao, POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) return;
+      }
       if (parar_) return;
     }
     std::size_t n = std::min(BLOCO, tamanho - feito);

@@ -22,10 +22,10 @@ class ServidorHttp {
   struct Resposta {
     int status = 200;
     // Sent as given; Content-Length (the body's size) and "Connection: close" are added.
-    std::vector<std::pair<std::string, std::string>> cabecalhos;
-    std::shared_ptr<const std::string> corpo;
+    std::vector<std::pair<std::string, std::string>> cabecalhos{};
+    std::shared_ptr<const std::string> corpo{};
     // After this many bytes of the body the answer waits until `soltar` (or the server stops).
-    std::optional<std::size_t> pausa;
+    std::optional<std::size_t> pausa{};
   };
   using Rotas = std::function<Resposta(const std::string& caminho)>;
 

@@ -13,6 +13,7 @@
 #include "colecao/modelo.hpp"
 #include "colecao/tests/gerador_onnx.hpp"
 #include "colecao/tests/servidor_http.hpp"
+#include "colecao/tests/teste.hpp"
 
 extern char** environ;
 
@@ -20,29 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Pasta {
- public:
-  Pasta()
-      : caminho_(fs::temp_directory_path() /
-                 ("orbisle-bench-modelo-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(caminho_);
-  }
-  ~Pasta() { fs::remove_all(caminho_); }
-  const fs::path& operator*() const { return caminho_; }
-
- private:
-  fs::path caminho_;
-};
-
-const Pasta& pasta() {
-  static const Pasta p;
-  return p;
+const fs::path& pasta() {
+  static const teste::PastaTemporaria p;
+  return p();
 }
 
 // The base-size model, written once per run.
 const fs::path& modelo_base() {
   static const fs::path arquivo = [] {
-    const fs::path a = *pasta() / "base.onnx";
+    const fs::path a = pasta() / "base.onnx";
     if (!gerador_onnx::gravar(a, gerador_onnx::modelo_base())) std::abort();
     return a;
   }();
@@ -125,7 +112,7 @@ Arquivo& arquivo() {
 void BM_BaixarModelo(benchmark::State& estado) {
   Arquivo& a = arquivo();
   ::setenv("TAMBERLY_MODELOS_URL", a.servidor.base().c_str(), 1);
-  const LocalModelo local{*pasta() / "modelos", a.sha256, a.bytes->size()};
+  const LocalModelo local{pasta() / "modelos", a.sha256, a.bytes->size()};
   std::atomic<bool> cancelar{false};
   for (auto _ : estado) {
     estado.PauseTiming();
@@ -142,7 +129,7 @@ BENCHMARK(BM_BaixarModelo)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRe
 void BM_Curl(benchmark::State& estado) {
   Arquivo& a = arquivo();
   const std::string endereco = a.servidor.base() + CAMINHO;
-  const std::string saida = (*pasta() / "curl.onnx").string();
+  const std::string saida = (pasta() / "curl.onnx").string();
   std::string programa = "curl";
   std::vector<std::string> args = {programa, "-s", "-f", "-o", saida, endereco};
   std::vector<char*> argv;

@@ -36,10 +36,7 @@ class BaixarModelo : public ::testing::Test {
  protected:
   void SetUp() override {
     idioma::IDIOMA_ATUAL.definir("pt-BR");
-    for (const char* v : {"ALL_PROXY", "all_proxy", "HTTPS_PROXY", "https_proxy", "HTTP_PROXY",
-                          "http_proxy", "NO_PROXY", "no_proxy"}) {
-      perfil.ambiente().definir(v, std::nullopt);
-    }
+    teste::sem_proxy(perfil.ambiente());
     perfil.ambiente().definir("TAMBERLY_MODELOS_URL", servidor.base());
     modelo::substituir_esperado(gerador_onnx::sha256(*bytes), bytes->size());
   }

@@ -36,10 +36,7 @@ class Baixar : public ::testing::Test {
  protected:
   void SetUp() override {
     idioma::IDIOMA_ATUAL.definir("pt-BR");
-    for (const char* v : {"ALL_PROXY", "all_proxy", "HTTPS_PROXY", "https_proxy", "HTTP_PROXY",
-                          "http_proxy", "NO_PROXY", "no_proxy"}) {
-      ambiente.definir(v, std::nullopt);
-    }
+    teste::sem_proxy(ambiente);
     usar_base(servidor.base());
   }
 

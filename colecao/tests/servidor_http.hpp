@@ -15,7 +15,18 @@
 #include <utility>
 #include <vector>
 
+#include "colecao/tests/teste.hpp"
+
 namespace teste {
+
+// Removes the proxy variables for the scope of `ambiente`, so requests go straight to the
+// local server.
+inline void sem_proxy(Ambiente& ambiente) {
+  for (const char* v : {"ALL_PROXY", "all_proxy", "HTTPS_PROXY", "https_proxy", "HTTP_PROXY",
+                        "http_proxy", "NO_PROXY", "no_proxy"}) {
+    ambiente.definir(v, std::nullopt);
+  }
+}
 
 class ServidorHttp {
  public:

@@ -122,7 +122,7 @@ std::size_t ao_cabecalho(char* dados, std::size_t tamanho, std::size_t n, void* 
   } else if (linha == "\r\n" || linha == "\n") {
     long status = 0;
     curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
-    const bool provisoria = status / 100 == 1 || (status / 100 == 3 && t.redirecionamento);
+    const bool provisoria = status < 200 || (status / 100 == 3 && t.redirecionamento);
     if (!provisoria && status < 400 && !t.corpo) {
       t.corpo = true;
       t.inicio_do_corpo = Relogio::now();
@@ -265,6 +265,8 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
   curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(c, CURLOPT_PROXY, usar_proxy.c_str());
   curl_easy_setopt(c, CURLOPT_NOPROXY, sem_proxy.c_str());
+  // A proxy's answer to CONNECT is not the server's response head.
+  curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);

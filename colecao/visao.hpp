@@ -103,7 +103,8 @@ extern const std::string_view TEXTO_ROTULOS;
 // Reads a label file: "escala" and "grupos" each exactly once, other keys skipped, every number
 // as the nearest 32-bit float. Neither the label count nor the vector lengths are checked.
 std::expected<Rotulos, json::Falha> ler_rotulos(std::string_view texto);
-// The carried label file; a text that does not read stops the program.
+// The carried label file; a text that does not read, or lacks the groups "tipo" (labels that are
+// type names) and "carta", stops the program.
 Rotulos carregar_rotulos();
 
 // The process's label set, read from the carried file on first use (concurrent first users

@@ -41,6 +41,19 @@ std::expected<std::map<std::string, T>, json::Falha> ler_mapa(json::Leitor& leit
   }
 }
 
+// What the recognition takes from the carried set: the first label of "tipo" names a type, and
+// a card has a line.
+bool serve_ao_reconhecimento(const Rotulos& rotulos) {
+  const auto tipo = rotulos.grupos.find("tipo");
+  const auto carta = rotulos.grupos.find("carta");
+  if (tipo == rotulos.grupos.end() || carta == rotulos.grupos.end()) return false;
+  if (tipo->second.empty() || carta->second.empty()) return false;
+  for (const auto& [nome, vetor] : tipo->second) {
+    if (!item::identificar_tipo_texto(nome)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::expected<Rotulos, json::Falha> ler_rotulos(std::string_view texto) {
@@ -79,8 +92,14 @@ std::expected<Rotulos, json::Falha> ler_rotulos(std::string_view texto) {
 
 Rotulos carregar_rotulos() {
   auto rotulos = ler_rotulos(TEXTO_ROTULOS);
+  std::string falha;
   if (!rotulos) {
-    std::fprintf(stderr, "rotulos.json válido: %s\n", json::descrever(rotulos.error()).c_str());
+    falha = json::descrever(rotulos.error());
+  } else if (!serve_ao_reconhecimento(*rotulos)) {
+    falha = "the groups \"tipo\" (type names) and \"carta\" must have labels";
+  }
+  if (!falha.empty()) {
+    std::fprintf(stderr, "rotulos.json válido: %s\n", falha.c_str());
     std::fflush(stderr);
     std::abort();
   }

@@ -71,6 +71,16 @@ std::expected<VisaoColecao, Erro> tirar_foto(Estado& estado, const std::string& 
 // The stored photo as "data:image/jpeg;base64,...".
 std::expected<std::string, Erro> foto(Estado& estado, const std::string& arquivo);
 
+// --- Recognition (background jobs) ---
+
+// Indexes the photos without a signature, then recognises the piece. Without an installed model
+// the answer is `reconhecimento` with "msg-modelo-nao-baixado", whether a collection is open or
+// not.
+std::expected<Reconhecimento, Erro> tarefa_reconhecer(Estado& estado, const std::string& id);
+// Indexes the photos without a signature, sending "indexar-progresso" after each, then finds the
+// possible duplicates. Without an installed model, as `tarefa_reconhecer`.
+std::expected<std::vector<ParRepetido>, Erro> tarefa_repetidas(Aplicacao& app);
+
 // --- Information ---
 
 Sobre sobre();

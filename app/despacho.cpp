@@ -347,14 +347,17 @@ Resposta cmd_importar_foto(Aplicacao&, const Argumentos& a) {
   return indisponivel_com_erro("importar_foto");
 }
 
-Resposta cmd_reconhecer(Aplicacao&, const Argumentos& a) {
+Resposta cmd_reconhecer(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
-  (void)id;
-  return indisponivel_com_erro("reconhecer");
+  return responder_com(tarefa_reconhecer(app.estado(), id), [](const Reconhecimento& r) {
+    return compacto([&](json::Escritor& e) { visao::reconhecimento_para_json(r, e); });
+  });
 }
 
-Resposta cmd_repetidas(Aplicacao&, const Argumentos&) {
-  return indisponivel_com_erro("repetidas");
+Resposta cmd_repetidas(Aplicacao& app, const Argumentos&) {
+  return responder_com(tarefa_repetidas(app), [](const std::vector<ParRepetido>& pares) {
+    return compacto([&](json::Escritor& e) { visao::repetidas_para_json(pares, e); });
+  });
 }
 
 Resposta cmd_baixar_modelo(Aplicacao& app, const Argumentos&) {

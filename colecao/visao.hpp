@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <expected>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -15,6 +16,7 @@
 #include "colecao/acervo.hpp"
 #include "colecao/item.hpp"
 #include "colecao/json.hpp"
+#include "colecao/modelo.hpp"
 #include "colecao/valor.hpp"
 
 // --- The collection view: everything the screens show of an open collection ---
@@ -70,6 +72,15 @@ inline constexpr std::uint32_t LADO_DA_ENTRADA = 224;
 // value (sample / 127.5) - 1 in 32-bit. Any failure is `foto_invalida` naming the file with the
 // decoder's text.
 std::expected<std::vector<float>, Erro> entrada_do_modelo(const std::filesystem::path& arquivo);
+
+// The photo's signature: the stored one when its key has one (the file is not even looked at);
+// else the model's vector for the photo, scaled to unit length (a vector whose squared length is
+// not above zero stays as it is), entered in the collection's signatures and written to its
+// assinaturas.json. A write that fails is the answer, the new signature staying in memory. A photo
+// path that names no file of the collection's photo folders is `leitura` naming `arquivo`; the
+// model's failure is `reconhecimento`. The caller holds the model slot and the collection.
+std::expected<std::vector<float>, Erro> assinatura_da_foto(Colecao& colecao, Sessao& sessao,
+                                                           std::string_view arquivo);
 
 // The signatures kept in the folder's assinaturas.json. A missing, unreadable or malformed file
 // gives an empty map; an entry that is not canonical Base64 of whole 32-bit floats is left out.
@@ -181,6 +192,19 @@ std::vector<Parecida> parecidas(const Colecao& colecao, std::span<const float> c
 std::vector<const Foto*> fotos_sem_assinatura(const Colecao& colecao);
 // The stored signatures of the piece's photos that have one, in photo order.
 std::vector<std::span<const float>> vetores_das_fotos(const Colecao& colecao, const Item& item);
+
+// Computes the signature of every photo without one, in collection order, and calls
+// `progresso(k, total)` after the k-th; stops at the first failure, the signatures before it
+// kept. Answers how many there were.
+std::expected<std::uint64_t, Erro> indexar(
+    Colecao& colecao, Sessao& sessao,
+    const std::function<void(std::uint64_t feitos, std::uint64_t total)>& progresso);
+
+// Suggests the piece's type, and a card's line, from the signature of its first photo; stores
+// the suggestion in the piece and saves the collection (after a failed save the suggestion stays
+// in memory and the save's error is the answer); lists the pieces that look like it.
+std::expected<Reconhecimento, Erro> reconhecer(Colecao& colecao, Sessao& sessao,
+                                               std::string_view id);
 
 // Every pair of pieces whose best pair of photos reaches LIMIAR_REPETIDA, most similar first
 // (ties in the order the pairs are met: by the first piece, then the second). Only reads.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -14,7 +15,9 @@
 
 #include "colecao/acervo.hpp"
 #include "colecao/foto.hpp"
+#include "colecao/idioma.hpp"
 #include "colecao/json.hpp"
+#include "colecao/modelo.hpp"
 #include "colecao/visao.hpp"
 
 namespace visao {
@@ -131,6 +134,35 @@ std::expected<std::vector<float>, Erro> entrada_do_modelo(const std::filesystem:
     }
   }
   return entrada;
+}
+
+std::expected<std::vector<float>, Erro> assinatura_da_foto(Colecao& colecao, Sessao& sessao,
+                                                           std::string_view arquivo) {
+  std::string chave = chave_da_foto(arquivo);
+  if (auto guardada = colecao.assinaturas.find(chave); guardada != colecao.assinaturas.end()) {
+    return guardada->second;
+  }
+  const auto caminho = acervo::arquivo_da_foto(colecao.pasta, arquivo);
+  if (!caminho) {
+    return std::unexpected(
+        Erro::leitura(std::string(arquivo), idioma::frase("msg-foto-nao-encontrada")));
+  }
+  auto entrada = entrada_do_modelo(*caminho);
+  if (!entrada) return std::unexpected(std::move(entrada.error()));
+  auto vetor = modelo::calcular_vetor(sessao, std::move(*entrada));
+  if (!vetor) return std::unexpected(Erro::reconhecimento(std::move(vetor.error())));
+
+  float quadrado = -0.0f;
+  for (float x : *vetor) quadrado += x * x;
+  if (quadrado > 0) {  // false for zero and for a vector holding a value that is not a number
+    const float comprimento = std::sqrt(quadrado);
+    for (float& x : *vetor) x /= comprimento;
+  }
+  colecao.assinaturas.insert_or_assign(std::move(chave), *vetor);
+  if (auto gravado = gravar_assinaturas(colecao); !gravado) {
+    return std::unexpected(std::move(gravado.error()));
+  }
+  return std::move(*vetor);
 }
 
 std::string chave_da_foto(std::string_view arquivo) {

@@ -2,7 +2,9 @@
 // the collection's photos that the recognition and the duplicate search share.
 
 #include <algorithm>
+#include <cmath>
 
+#include "colecao/idioma.hpp"
 #include "colecao/visao.hpp"
 
 namespace visao {
@@ -61,6 +63,57 @@ std::vector<std::span<const float>> vetores_das_fotos(const Colecao& colecao, co
     if (const auto* vetor = assinatura_guardada(colecao, foto)) vetores.emplace_back(*vetor);
   }
   return vetores;
+}
+
+std::expected<std::uint64_t, Erro> indexar(
+    Colecao& colecao, Sessao& sessao,
+    const std::function<void(std::uint64_t, std::uint64_t)>& progresso) {
+  // Listed before anything is computed: photos that share a file are each listed, and those after
+  // the first find the signature already stored.
+  std::vector<std::string> arquivos;
+  for (const Foto* foto : fotos_sem_assinatura(colecao)) arquivos.push_back(foto->arquivo);
+  const std::uint64_t total = arquivos.size();
+  for (std::uint64_t k = 1; k <= total; ++k) {
+    auto assinatura = assinatura_da_foto(colecao, sessao, arquivos[k - 1]);
+    if (!assinatura) return std::unexpected(std::move(assinatura.error()));
+    progresso(k, total);
+  }
+  return total;
+}
+
+std::expected<Reconhecimento, Erro> reconhecer(Colecao& colecao, Sessao& sessao,
+                                               std::string_view id) {
+  const auto achada = std::find_if(colecao.itens.begin(), colecao.itens.end(),
+                                   [&](const Item& peca) { return peca.id == id; });
+  if (achada == colecao.itens.end()) {
+    return std::unexpected(Erro::item_nao_encontrado(std::string(id)));
+  }
+  const std::size_t indice = static_cast<std::size_t>(achada - colecao.itens.begin());
+  if (achada->fotos.empty()) {
+    return std::unexpected(
+        Erro::invalido(idioma::frase("campo-fotos"), idioma::frase("msg-item-sem-foto")));
+  }
+  const std::string primeira = achada->fotos.front().arquivo;
+  auto vetor = assinatura_da_foto(colecao, sessao, primeira);
+  if (!vetor) return std::unexpected(std::move(vetor.error()));
+
+  // The carried label set names a type with every label of "tipo" and has lines in "carta".
+  Reconhecimento r;
+  r.tipos = classificar(*vetor, "tipo");
+  r.sugestao.tipo = item::tipo_do_texto(r.tipos.front().first).value_or(Tipo::outro);
+  // Only a damaged signature makes a probability that is not a number; the collection file keeps
+  // a finite confidence.
+  const float confianca = r.tipos.front().second;
+  r.sugestao.confianca = std::isfinite(confianca) ? confianca : 0.0f;
+  if (r.sugestao.tipo == Tipo::carta) r.sugestao.linha = classificar(*vetor, "carta").front().first;
+  r.segura = r.sugestao.confianca >= LIMIAR_SEGURA;
+
+  colecao.itens[indice].sugestao = r.sugestao;
+  if (auto salvo = acervo::gravar_colecao(colecao); !salvo) {
+    return std::unexpected(std::move(salvo.error()));
+  }
+  r.parecidas = parecidas(colecao, *vetor, id);
+  return r;
 }
 
 void reconhecimento_para_json(const Reconhecimento& r, json::Escritor& e) {

@@ -350,4 +350,32 @@ TEST_F(Cenario, TheModelInstalledFromAFileOrItsFolder) {
   EXPECT_EQ(teste::ler(fs::path(instalado.string() + ".sha256")), sha256);
 }
 
+// Installs a small generated model as the catalogue's, for the tool's runs from now on.
+void instalar_modelo(teste::PerfilTemporario& perfil, teste::Ambiente& ambiente,
+                     const gerador_onnx::Pequeno& m) {
+  const std::string bytes = *gerador_onnx::modelo_pequeno(m);
+  const std::string sha256 = gerador_onnx::sha256(bytes);
+  ambiente.definir("ORBISLE_TESTE_MODELO_SHA256", sha256);
+  ambiente.definir("ORBISLE_TESTE_MODELO_BYTES", std::to_string(bytes.size()));
+  const fs::path arquivo = perfil.casa() / "dados" / "Tamberly" / "Orbisle" / "modelos" /
+                           "siglip-base-patch16-224-q8" / "vision_model_quantized.onnx";
+  teste::escrever(arquivo, bytes);
+  teste::escrever(fs::path(arquivo.string() + ".sha256"), sha256);
+}
+
+TEST_F(Cenario, RecognitionAsksForTheModelBeforeTheCollection) {
+  const json nao_baixado = {{"erro",
+                             {{"mensagem", idioma::traduzir("pt-BR", "msg-modelo-nao-baixado")},
+                              {"tipo", "reconhecimento"}}}};
+  auto r = executar(perfil.casa(), {pedido("reconhecer", {{"id", "x"}}), pedido("repetidas")});
+  EXPECT_EQ(r, (std::vector<json>{nao_baixado, nao_baixado}));
+
+  instalar_modelo(perfil, ambiente, {.comprimento = 768});
+  const json nenhuma = {
+      {"erro",
+       {{"caminho", idioma::traduzir("pt-BR", "msg-nenhuma-aberta")}, {"tipo", "nao_e_colecao"}}}};
+  r = executar(perfil.casa(), {pedido("reconhecer", {{"id", "x"}}), pedido("repetidas")});
+  EXPECT_EQ(r, (std::vector<json>{nenhuma, nenhuma}));
+}
+
 }  // namespace

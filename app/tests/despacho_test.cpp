@@ -199,8 +199,6 @@ TEST_F(Despacho, NotYetAvailableCommandsRefuseAfterReadingTheirArguments) {
   };
   const Caso casos[] = {
       {"importar_foto", {{"id", "a"}, {"caminho", "/b"}, {"lado", ""}, {"recortar", true}}, true},
-      {"reconhecer", {{"id", "a"}}, true},
-      {"repetidas", json::object(), true},
       {"gerar_relatorio", {{"destino", "/r"}, {"titulo", ""}, {"responsavel", ""}}, true},
       {"exportar_planilha", {{"destino", "/p"}}, true},
       {"importar_planilha", {{"caminho", "/p"}}, true},

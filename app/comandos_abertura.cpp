@@ -61,8 +61,7 @@ std::expected<VisaoColecao, Erro> abrir_colecao(Estado& estado, const std::strin
     return std::unexpected(acervo::erro_de_leitura(arquivo, texto.error()));
   }
   if (!json::utf8_valido(*texto)) {
-    return std::unexpected(
-        Erro::leitura(acervo::texto_do_caminho(arquivo), "stream did not contain valid UTF-8"));
+    return std::unexpected(acervo::erro_de_utf8(arquivo));
   }
   auto dados = acervo::dados_de_json(*texto);
   if (!dados) {

@@ -1,30 +1,14 @@
 // The commands on the open collection: each holds the collection slot for its whole body,
 // saves included.
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 
 #include "app/comandos.hpp"
 #include "colecao/acervo.hpp"
 #include "colecao/idioma.hpp"
+#include "colecao/modelo.hpp"
 
 namespace app {
-
-namespace {
-
-std::string base64(std::string_view bytes) {
-  std::string saida(4 * ((bytes.size() + 2) / 3), '\0');
-  // EVP_EncodeBlock writes a terminating NUL after the text: give it room, then drop it.
-  saida.push_back('\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(saida.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()),
-                                static_cast<int>(bytes.size()));
-  saida.resize(static_cast<std::size_t>(n));
-  return saida;
-}
-
-}  // namespace
 
 std::expected<VisaoColecao, Erro> ver_colecao(Estado& estado) {
   return com_colecao(estado, [](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
@@ -95,7 +79,9 @@ std::expected<std::string, Erro> foto(Estado& estado, const std::string& arquivo
     }
     auto bytes = acervo::ler_arquivo(*caminho);
     if (!bytes) return std::unexpected(acervo::erro_de_leitura(arquivo, bytes.error()));
-    return "data:image/jpeg;base64," + base64(*bytes);
+    std::string endereco = "data:image/jpeg;base64,";
+    modelo::base64(endereco, *bytes);
+    return endereco;
   });
 }
 

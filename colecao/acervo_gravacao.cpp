@@ -118,6 +118,10 @@ Erro erro_de_leitura(const fs::path& caminho, std::error_code erro) {
   return Erro::leitura(texto_do_caminho(caminho), texto_do_sistema(erro));
 }
 
+Erro erro_de_utf8(const fs::path& caminho) {
+  return Erro::leitura(texto_do_caminho(caminho), "stream did not contain valid UTF-8");
+}
+
 Erro erro_de_conferencia(const fs::path& caminho, std::string texto) {
   return Erro::gravacao(texto_do_caminho(caminho), std::move(texto));
 }

@@ -1,5 +1,6 @@
 #include "colecao/modelo.hpp"
 
+#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -101,6 +102,22 @@ std::string hex_minusculo(std::span<const unsigned char> bytes) {
     texto.push_back(DIGITOS[b & 0x0f]);
   }
   return texto;
+}
+
+void base64(std::string& saida, std::string_view bytes) {
+  // The encoder counts in int: long inputs go in pieces of whole 3-byte groups.
+  constexpr std::size_t PEDACO = 3 << 20;
+  do {
+    const std::string_view pedaco = bytes.substr(0, PEDACO);
+    bytes.remove_prefix(pedaco.size());
+    const std::size_t inicio = saida.size();
+    // EVP_EncodeBlock writes a terminating NUL after the text: give it room, then drop it.
+    saida.resize(inicio + 4 * ((pedaco.size() + 2) / 3) + 1);
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(saida.data() + inicio),
+                                  reinterpret_cast<const unsigned char*>(pedaco.data()),
+                                  static_cast<int>(pedaco.size()));
+    saida.resize(inicio + static_cast<std::size_t>(n));
+  } while (!bytes.empty());
 }
 
 }  // namespace modelo

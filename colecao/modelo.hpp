@@ -60,6 +60,8 @@ std::filesystem::path caminho_do_resumo(const std::filesystem::path& pasta);
 
 // Two lower-case hexadecimal digits per byte, high half first.
 std::string hex_minusculo(std::span<const unsigned char> bytes);
+// Appends the standard Base64 of `bytes` ("=" padding where the length requires it).
+void base64(std::string& saida, std::string_view bytes);
 
 // "msg-modelo-parou" with the failed read's own text, in the current language.
 std::string erro_parou(std::string_view mensagem);

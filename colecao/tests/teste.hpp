@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,6 +72,14 @@ inline std::string ler(const fs::path& caminho) {
 inline void escrever(const fs::path& caminho, const std::string& conteudo) {
   fs::create_directories(caminho.parent_path());
   std::ofstream(caminho, std::ios::binary) << conteudo;
+}
+
+// The committed test file colecao/tests/dados/<nome>, whole.
+inline std::string dado(const std::string& nome) {
+  const char* raiz = std::getenv("ORBISLE_SOURCE_DIR");
+  const fs::path pasta =
+      raiz ? fs::path(raiz) / "colecao" / "tests" / "dados" : "colecao/tests/dados";
+  return ler(pasta / nome);
 }
 
 }  // namespace teste

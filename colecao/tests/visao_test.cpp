@@ -13,10 +13,7 @@
 namespace {
 
 std::string ler_dado(const std::string& nome) {
-  const char* raiz = std::getenv("ORBISLE_SOURCE_DIR");
-  const std::filesystem::path pasta =
-      raiz ? std::filesystem::path(raiz) / "colecao" / "tests" / "dados" : "colecao/tests/dados";
-  std::string texto = teste::ler(pasta / nome);
+  std::string texto = teste::dado(nome);
   if (texto.ends_with('\n')) texto.pop_back();
   return texto;
 }

@@ -20,8 +20,9 @@ namespace app {
 
 class Aplicacao;
 
-// The product's web site, answered by `sobre`.
-inline constexpr const char* URL_DO_PRODUTO = "https://www.tamberly.com.br/orbisle";
+// The product's web site (scheme and host, no path), answered by `sobre`; `abrir_link` opens it
+// and the pages under it.
+inline constexpr const char* URL_DO_PRODUTO = "https://orbisle.tamberly.com.br";
 
 struct Sobre {
   std::string url;
@@ -47,6 +48,14 @@ struct SituacaoModelo {
 // The answer of `salvar_item`: the id the piece is stored under and the new view.
 struct ItemSalvo {
   std::string id;
+  VisaoColecao visao;
+};
+
+// The answer of `importar_planilha`: how many pieces were added, how many the spreadsheet held,
+// and the new view.
+struct PlanilhaImportada {
+  std::uint64_t entraram = 0;
+  std::uint64_t total = 0;
   VisaoColecao visao;
 };
 
@@ -81,6 +90,18 @@ std::expected<Reconhecimento, Erro> tarefa_reconhecer(Estado& estado, const std:
 // possible duplicates. Without an installed model, as `tarefa_reconhecer`.
 std::expected<std::vector<ParRepetido>, Erro> tarefa_repetidas(Aplicacao& app);
 
+// --- Reports and spreadsheets ---
+// The report and the spreadsheet answer `destino` once written with the verified write; a
+// `destino` that is one of the collection's own files is refused as `gravacao`.
+
+std::expected<std::string, Erro> gerar_relatorio(Estado& estado, const std::string& destino,
+                                                 const std::string& titulo,
+                                                 const std::string& responsavel);
+std::expected<std::string, Erro> exportar_planilha(Estado& estado, const std::string& destino);
+// Reads the spreadsheet before taking the collection, then adds all its pieces or none.
+std::expected<PlanilhaImportada, Erro> importar_planilha(Estado& estado,
+                                                         const std::string& caminho);
+
 // --- Information ---
 
 Sobre sobre();
@@ -93,6 +114,12 @@ SituacaoModelo situacao_modelo();
 // Shows a file selected in its folder, or opens a folder; the translated "msg-nao-encontrado"
 // when nothing is there, the system's text when the file manager cannot be started.
 std::expected<void, std::string> abrir_pasta(Lancador& lancador, const std::string& caminho);
+// Opens an existing file whose extension is "html" (any letter case) with the desktop's
+// default program; else the translated "msg-nao-e-relatorio".
+std::expected<void, std::string> abrir_relatorio(Lancador& lancador, const std::string& caminho);
+// Opens an address of the product's site or of a search service in the browser; else the
+// translated "msg-endereco-nao-permitido".
+std::expected<void, std::string> abrir_link(Lancador& lancador, const std::string& url);
 void cancelar_download(Estado& estado);
 
 // --- The image model ---

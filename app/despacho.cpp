@@ -140,6 +140,25 @@ std::string situacao_json(const SituacaoModelo& s) {
   });
 }
 
+std::string planilha_importada_json(const PlanilhaImportada& p) {
+  return compacto([&](json::Escritor& e) {
+    e.abrir_objeto();
+    e.chave("entraram");
+    e.inteiro(p.entraram);
+    e.chave("total");
+    e.inteiro(p.total);
+    e.chave("visao");
+    visao::visao_para_json(p.visao, e);
+    e.fechar_objeto();
+  });
+}
+
+// A result whose failure is a plain text: null, or that text.
+Resposta nulo_ou_texto(const std::expected<void, std::string>& r) {
+  if (!r) return rejeitar_com_texto(r.error());
+  return resolver("null");
+}
+
 // An `Erro` result: the value written by `escrever`, or the error object.
 template <class T, class F>
 Resposta responder_com(const std::expected<T, Erro>& r, F&& escrever) {
@@ -311,9 +330,7 @@ Resposta cmd_cancelar_download(Aplicacao& app, const Argumentos&) {
 
 Resposta cmd_abrir_pasta(Aplicacao& app, const Argumentos& a) {
   CAMINHO(caminho, "caminho", Recusa::texto);
-  auto r = abrir_pasta(app.lancador(), caminho);
-  if (!r) return rejeitar_com_texto(r.error());
-  return resolver("null");
+  return nulo_ou_texto(abrir_pasta(app.lancador(), caminho));
 }
 
 Resposta cmd_definir_idioma(Aplicacao&, const Argumentos& a) {
@@ -371,36 +388,31 @@ Resposta cmd_importar_modelo(Aplicacao&, const Argumentos& a) {
   return resolver("null");
 }
 
-Resposta cmd_gerar_relatorio(Aplicacao&, const Argumentos& a) {
+Resposta cmd_gerar_relatorio(Aplicacao& app, const Argumentos& a) {
   CAMINHO(destino, "destino", Recusa::gravacao);
   ARGUMENTO(titulo, a.texto("titulo"));
   ARGUMENTO(responsavel, a.texto("responsavel"));
-  (void)destino, (void)titulo, (void)responsavel;
-  return indisponivel_com_erro("gerar_relatorio");
+  return responder_com(gerar_relatorio(app.estado(), destino, titulo, responsavel), texto_json);
 }
 
-Resposta cmd_exportar_planilha(Aplicacao&, const Argumentos& a) {
+Resposta cmd_exportar_planilha(Aplicacao& app, const Argumentos& a) {
   CAMINHO(destino, "destino", Recusa::gravacao);
-  (void)destino;
-  return indisponivel_com_erro("exportar_planilha");
+  return responder_com(exportar_planilha(app.estado(), destino), texto_json);
 }
 
-Resposta cmd_importar_planilha(Aplicacao&, const Argumentos& a) {
+Resposta cmd_importar_planilha(Aplicacao& app, const Argumentos& a) {
   CAMINHO(caminho, "caminho", Recusa::leitura);
-  (void)caminho;
-  return indisponivel_com_erro("importar_planilha");
+  return responder_com(importar_planilha(app.estado(), caminho), planilha_importada_json);
 }
 
-Resposta cmd_abrir_relatorio(Aplicacao&, const Argumentos& a) {
+Resposta cmd_abrir_relatorio(Aplicacao& app, const Argumentos& a) {
   CAMINHO(caminho, "caminho", Recusa::texto);
-  (void)caminho;
-  return indisponivel_com_texto("abrir_relatorio");
+  return nulo_ou_texto(abrir_relatorio(app.lancador(), caminho));
 }
 
-Resposta cmd_abrir_link(Aplicacao&, const Argumentos& a) {
+Resposta cmd_abrir_link(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(url, a.texto("url"));
-  (void)url;
-  return indisponivel_com_texto("abrir_link");
+  return nulo_ou_texto(abrir_link(app.lancador(), url));
 }
 
 #undef CAMINHO

@@ -42,6 +42,8 @@ std::string texto_do_sistema(std::error_code erro);
 // `gravacao` / `leitura` naming `caminho`, with the system's text and " (os error N)".
 Erro erro_de_gravacao(const std::filesystem::path& caminho, std::error_code erro);
 Erro erro_de_leitura(const std::filesystem::path& caminho, std::error_code erro);
+// `leitura` naming `caminho`: its bytes are not UTF-8 where text is expected.
+Erro erro_de_utf8(const std::filesystem::path& caminho);
 // `gravacao` naming `caminho` with a finished text (a content check that failed).
 Erro erro_de_conferencia(const std::filesystem::path& caminho, std::string texto);
 
@@ -117,6 +119,10 @@ Erro erro_de_json(const std::filesystem::path& caminho, const json::Falha& falha
 
 // A name of the rolling copies in "copias": "colecao-" ... ".json", valid text.
 bool e_copia_da_colecao(std::string_view nome);
+// Whether writing a file at `caminho` would replace one the collection in `pasta` keeps:
+// colecao.json, removidos.json, assinaturas.json (also through a link), or anything inside
+// "fotos", "miniaturas", "copias" or "lixeira".
+bool pertence_a_colecao(const std::filesystem::path& pasta, const std::filesystem::path& caminho);
 // Saves the collection to colecao.json in its folder: the file as it stood goes to "copias"
 // first (the 20 newest copies are kept), and the new text must read back before the verified
 // write. The collection is not changed.

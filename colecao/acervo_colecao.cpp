@@ -1,4 +1,4 @@
-// The collection file colecao.json and its rolling copies.
+// The collection file colecao.json, its rolling copies, and the files the folder keeps.
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -79,6 +79,21 @@ std::expected<void, Erro> guardar_copia(const fs::path& pasta, const fs::path& a
   return {};
 }
 
+// The path with links and "." or ".." resolved as far as it exists; lexically beyond that.
+fs::path resolvido(const fs::path& caminho) {
+  std::error_code erro;
+  fs::path r = fs::weakly_canonical(caminho, erro);
+  if (!erro) return r;
+  r = fs::absolute(caminho, erro);
+  return (erro ? caminho : r).lexically_normal();
+}
+
+// Strictly inside: `pasta` is a proper prefix of `caminho`, component by component.
+bool dentro_de(const fs::path& pasta, const fs::path& caminho) {
+  const auto [p, c] = std::mismatch(pasta.begin(), pasta.end(), caminho.begin(), caminho.end());
+  return p == pasta.end() && c != caminho.end();
+}
+
 }  // namespace
 
 std::expected<Dados, json::Falha> dados_de_json(std::string_view texto) {
@@ -139,6 +154,19 @@ std::expected<void, Erro> gravar_colecao(const Colecao& colecao) {
     return std::unexpected(erro_de_json(arquivo, lido.error()));
   }
   return gravar_seguro(arquivo, texto);
+}
+
+bool pertence_a_colecao(const fs::path& pasta, const fs::path& caminho) {
+  const fs::path alvo = resolvido(caminho);
+  for (const char* nome : {"colecao.json", "removidos.json", "assinaturas.json"}) {
+    const fs::path guardado = pasta / nome;
+    std::error_code erro;
+    if (alvo == resolvido(guardado) || fs::equivalent(caminho, guardado, erro)) return true;
+  }
+  for (const char* nome : {"fotos", "miniaturas", "copias", "lixeira"}) {
+    if (dentro_de(resolvido(pasta / nome), alvo)) return true;
+  }
+  return false;
 }
 
 }  // namespace acervo

@@ -141,15 +141,19 @@ TEST_F(Despacho, ExtraMembersAreIgnored) {
   EXPECT_EQ(d.valor(), "en");
 }
 
-const char* const PRECISAM_DA_COLECAO[] = {"ver_colecao", "foto",         "removidos",
-                                           "tirar_foto",  "remover_item", "restaurar_item",
-                                           "salvar_item"};
+const char* const PRECISAM_DA_COLECAO[] = {
+    "ver_colecao",    "foto",        "removidos",       "tirar_foto",       "remover_item",
+    "restaurar_item", "salvar_item", "gerar_relatorio", "exportar_planilha"};
 
 json argumentos_validos(std::string_view comando) {
   if (comando == "foto") return {{"arquivo", "fotos/0123456789abcdef.jpg"}};
   if (comando == "tirar_foto") return {{"id", "abc"}, {"arquivo", "fotos/0123456789abcdef.jpg"}};
   if (comando == "remover_item" || comando == "restaurar_item") return {{"id", "abc"}};
   if (comando == "salvar_item") return {{"item", {{"id", ""}, {"tipo", "moeda"}, {"titulo", "x"}}}};
+  if (comando == "gerar_relatorio") {
+    return {{"destino", "/nao-existe/r.html"}, {"titulo", "t"}, {"responsavel", ""}};
+  }
+  if (comando == "exportar_planilha") return {{"destino", "/nao-existe/p.csv"}};
   return json::object();
 }
 
@@ -199,11 +203,6 @@ TEST_F(Despacho, NotYetAvailableCommandsRefuseAfterReadingTheirArguments) {
   };
   const Caso casos[] = {
       {"importar_foto", {{"id", "a"}, {"caminho", "/b"}, {"lado", ""}, {"recortar", true}}, true},
-      {"gerar_relatorio", {{"destino", "/r"}, {"titulo", ""}, {"responsavel", ""}}, true},
-      {"exportar_planilha", {{"destino", "/p"}}, true},
-      {"importar_planilha", {{"caminho", "/p"}}, true},
-      {"abrir_relatorio", {{"caminho", "/r"}}, false},
-      {"abrir_link", {{"url", "https://colnect.com/x"}}, false},
   };
   for (const auto& c : casos) {
     auto r = chamar(p.aplicacao, c.comando, c.args);

@@ -63,6 +63,7 @@ msg-nenhuma-aberta = لا توجد مجموعة مفتوحة
 msg-nao-encontrado = غير موجود: ⁨{ $caminho }⁩
 msg-nao-e-relatorio = ليس تقريرًا: ⁨{ $caminho }⁩
 msg-endereco-nao-permitido = العنوان غير مسموح به
+msg-destino-da-colecao = هذا الملف جزء من المجموعة ولا يمكن استبداله؛ اختر مكانًا آخر
 colecao-padrao = مجموعتي
 
 ## تنبيهات حول الصورة

@@ -63,6 +63,7 @@ msg-nenhuma-aberta = keine Sammlung geöffnet
 msg-nao-encontrado = nicht gefunden: { $caminho }
 msg-nao-e-relatorio = kein Bericht: { $caminho }
 msg-endereco-nao-permitido = Adresse nicht zulässig
+msg-destino-da-colecao = die Datei gehört zur Sammlung und kann nicht ersetzt werden; wählen Sie einen anderen Ort
 colecao-padrao = Meine Sammlung
 
 ## Hinweise zum Foto

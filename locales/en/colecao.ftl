@@ -63,6 +63,7 @@ msg-nenhuma-aberta = no collection open
 msg-nao-encontrado = not found: { $caminho }
 msg-nao-e-relatorio = not a report: { $caminho }
 msg-endereco-nao-permitido = address not allowed
+msg-destino-da-colecao = this file belongs to the collection and cannot be replaced; choose another place
 colecao-padrao = My collection
 
 ## Photo warnings

@@ -63,6 +63,7 @@ msg-nenhuma-aberta = ninguna colección abierta
 msg-nao-encontrado = no encontrado: { $caminho }
 msg-nao-e-relatorio = no es un informe: { $caminho }
 msg-endereco-nao-permitido = dirección no permitida
+msg-destino-da-colecao = el archivo forma parte de la colección y no se puede reemplazar; elija otro lugar
 colecao-padrao = Mi colección
 
 ## Avisos sobre la foto

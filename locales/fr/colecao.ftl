@@ -63,6 +63,7 @@ msg-nenhuma-aberta = aucune collection ouverte
 msg-nao-encontrado = introuvable : { $caminho }
 msg-nao-e-relatorio = ce n’est pas un rapport : { $caminho }
 msg-endereco-nao-permitido = adresse non autorisée
+msg-destino-da-colecao = ce fichier fait partie de la collection et ne peut pas être remplacé ; choisissez un autre emplacement
 colecao-padrao = Ma collection
 
 ## Avertissements sur la photo

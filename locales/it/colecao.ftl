@@ -63,6 +63,7 @@ msg-nenhuma-aberta = nessuna collezione aperta
 msg-nao-encontrado = non trovato: { $caminho }
 msg-nao-e-relatorio = non è un resoconto: { $caminho }
 msg-endereco-nao-permitido = indirizzo non consentito
+msg-destino-da-colecao = il file fa parte della collezione e non può essere sostituito; scegli un’altra posizione
 colecao-padrao = La mia collezione
 
 ## Avvisi sulla foto

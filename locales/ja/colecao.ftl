@@ -63,6 +63,7 @@ msg-nenhuma-aberta = 開いているコレクションがありません
 msg-nao-encontrado = 見つかりません：{ $caminho }
 msg-nao-e-relatorio = レポートではありません：{ $caminho }
 msg-endereco-nao-permitido = 許可されていないアドレスです
+msg-destino-da-colecao = このファイルはコレクションの一部のため置き換えられません。別の場所を選んでください
 colecao-padrao = マイコレクション
 
 ## 写真についての注意

@@ -63,6 +63,7 @@ msg-nenhuma-aberta = nenhuma coleção aberta
 msg-nao-encontrado = não encontrado: { $caminho }
 msg-nao-e-relatorio = não é um relatório: { $caminho }
 msg-endereco-nao-permitido = endereço não permitido
+msg-destino-da-colecao = o ficheiro faz parte da coleção e não pode ser substituído; escolha outro local
 colecao-padrao = A minha coleção
 
 ## Avisos sobre a fotografia

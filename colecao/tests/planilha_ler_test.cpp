@@ -19,6 +19,8 @@ class LerPlanilha : public ::testing::Test {
 
   std::expected<std::vector<Item>, Erro> ler(const std::string& conteudo) {
     const fs::path arquivo = pasta() / "planilha.csv";
+    // A new file each time: rewriting one in place waits for the disk on every close.
+    fs::remove(arquivo);
     teste::escrever(arquivo, conteudo);
     return planilha::ler_planilha(arquivo);
   }

@@ -1,9 +1,9 @@
 #include "colecao/modelo.hpp"
 
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -104,20 +104,50 @@ std::string hex_minusculo(std::span<const unsigned char> bytes) {
   return texto;
 }
 
+namespace {
+
+constexpr char ALFABETO_BASE64[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two characters of every 12-bit value: a thumbnail-heavy report encodes hundreds of
+// megabytes, and two lookups per three bytes run several times faster than one per character.
+struct Pares {
+  char c[4096][2];
+  constexpr Pares() : c() {
+    for (int v = 0; v < 4096; ++v) {
+      c[v][0] = ALFABETO_BASE64[v >> 6];
+      c[v][1] = ALFABETO_BASE64[v & 63];
+    }
+  }
+};
+constexpr Pares PARES;
+
+}  // namespace
+
 void base64(std::string& saida, std::string_view bytes) {
-  // The encoder counts in int: long inputs go in pieces of whole 3-byte groups.
-  constexpr std::size_t PEDACO = 3 << 20;
-  do {
-    const std::string_view pedaco = bytes.substr(0, PEDACO);
-    bytes.remove_prefix(pedaco.size());
-    const std::size_t inicio = saida.size();
-    // EVP_EncodeBlock writes a terminating NUL after the text: give it room, then drop it.
-    saida.resize(inicio + 4 * ((pedaco.size() + 2) / 3) + 1);
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(saida.data() + inicio),
-                                  reinterpret_cast<const unsigned char*>(pedaco.data()),
-                                  static_cast<int>(pedaco.size()));
-    saida.resize(inicio + static_cast<std::size_t>(n));
-  } while (!bytes.empty());
+  const std::size_t inicio = saida.size();
+  const std::size_t inteiros = bytes.size() / 3;
+  const std::size_t resto = bytes.size() % 3;
+  const std::size_t total = inicio + 4 * (inteiros + (resto ? 1 : 0));
+  // Nothing is zero-filled first: every character is written below. (libstdc++ 12 hands the
+  // operation the new capacity, not the size asked for: the size is `total`.)
+  saida.resize_and_overwrite(total, [&](char* dados, std::size_t) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* p = dados + inicio;
+    for (std::size_t i = 0; i < inteiros; ++i, b += 3, p += 4) {
+      const unsigned v = (unsigned{b[0]} << 16) | (unsigned{b[1]} << 8) | b[2];
+      std::memcpy(p, PARES.c[v >> 12], 2);
+      std::memcpy(p + 2, PARES.c[v & 0xfff], 2);
+    }
+    if (resto) {
+      const unsigned v = (unsigned{b[0]} << 16) | (resto == 2 ? unsigned{b[1]} << 8 : 0u);
+      p[0] = ALFABETO_BASE64[v >> 18];
+      p[1] = ALFABETO_BASE64[(v >> 12) & 63];
+      p[2] = resto == 2 ? ALFABETO_BASE64[(v >> 6) & 63] : '=';
+      p[3] = '=';
+    }
+    return total;
+  });
 }
 
 }  // namespace modelo

@@ -29,6 +29,9 @@ constexpr std::string_view ESTILO =
 constexpr std::string_view PONTO = " \u00B7 ";    // space, middle dot, space
 constexpr std::string_view TRAVESSAO = "\u2014";  // em dash: nothing to show
 
+// About what a row takes besides its thumbnail, title and storage place.
+constexpr std::size_t BYTES_POR_LINHA = 640;
+
 constexpr std::string_view COLUNAS[] = {"rel-col-foto", "rel-col-peca", "rel-col-estado",
                                         "rel-col-qtd",  "rel-col-pago", "rel-col-faixa",
                                         "rel-col-onde"};
@@ -83,6 +86,7 @@ class Pagina {
 
   std::string montar(std::string_view titulo, std::string_view responsavel) {
     const Resumo resumo = valor::resumir(colecao_.itens, hoje_);
+    localizar_miniaturas();
     cabeca(titulo);
     abertura(titulo, responsavel);
     totais(resumo);
@@ -202,10 +206,25 @@ class Pagina {
     s_ += "</td></tr>";
   }
 
+  // Finds each piece's thumbnail and reserves the whole page at once: a page of thousands of
+  // inlined thumbnails grown by doubling would copy and touch fresh memory at every step.
+  void localizar_miniaturas() {
+    miniaturas_.resize(colecao_.itens.size());
+    std::size_t bytes = 4096;
+    for (std::size_t i = 0; i < colecao_.itens.size(); ++i) {
+      const Item& item = colecao_.itens[i];
+      bytes += BYTES_POR_LINHA + item.titulo.size() + item.guardado_em.size();
+      if (item.fotos.empty()) continue;
+      miniaturas_[i] = acervo::arquivo_da_foto(colecao_.pasta, item.fotos.front().miniatura);
+      std::error_code erro;
+      if (miniaturas_[i]) bytes += (std::filesystem::file_size(*miniaturas_[i], erro) + 2) / 3 * 4;
+    }
+    s_.reserve(bytes);
+  }
+
   // The first photo's thumbnail, read whole and inlined; any failure leaves the cell empty.
   void miniatura(const Item& item) {
-    if (item.fotos.empty()) return;
-    const auto arquivo = acervo::arquivo_da_foto(colecao_.pasta, item.fotos.front().miniatura);
+    const auto& arquivo = miniaturas_[static_cast<std::size_t>(&item - colecao_.itens.data())];
     if (!arquivo) return;
     const auto bytes = acervo::ler_arquivo(*arquivo);
     if (!bytes) return;
@@ -250,6 +269,7 @@ class Pagina {
   const Colecao& colecao_;
   std::string_view hoje_;
   std::string_view idioma_;
+  std::vector<std::optional<std::filesystem::path>> miniaturas_;  // by the piece's index
   std::string s_;
 };
 

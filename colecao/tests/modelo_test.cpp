@@ -117,6 +117,35 @@ TEST(Modelo, LowerCaseHex) {
   EXPECT_EQ(modelo::hex_minusculo({}), "");
 }
 
+TEST(Modelo, Base64AppendsTheStandardEncoding) {
+  // RFC 4648's vectors, then every byte value.
+  const std::pair<std::string_view, std::string_view> casos[] = {
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {std::string_view("\xff\xd8\xff\xe0", 4), "/9j/4A=="},
+  };
+  // Appended after a short text and after one that already lives on the heap.
+  for (const std::string inicio : {"data:", "data:image/jpeg;base64,"}) {
+    for (const auto& [bytes, texto] : casos) {
+      std::string saida = inicio;
+      modelo::base64(saida, bytes);
+      EXPECT_EQ(saida, inicio + std::string(texto));
+    }
+  }
+  std::string todos;
+  for (int i = 0; i < 256; ++i) todos.push_back(static_cast<char>(i));
+  std::string saida;
+  modelo::base64(saida, todos);
+  EXPECT_EQ(saida.substr(0, 12), "AAECAwQFBgcI");
+  EXPECT_EQ(saida.substr(saida.size() - 12), "+fr7/P3+/w==");
+  EXPECT_EQ(saida.size(), 344u);
+}
+
 TEST(Modelo, RuntimeLibraryPath) {
   {
     Ambiente ambiente;

@@ -192,18 +192,13 @@ float semelhanca(std::span<const float> a, std::span<const float> b) {
 std::string assinaturas_para_json(const Assinaturas& assinaturas) {
   std::string saida = "{";
   std::string bytes;
-  std::string base64;
   for (const auto& [chave, vetor] : assinaturas) {  // the map walks its keys in byte order
     if (saida.size() > 1) saida += ',';
     json::escrever_texto(saida, chave);
     saida += ':';
     bytes_do_vetor(vetor, bytes);
-    base64.resize((bytes.size() + 2) / 3 * 4 + 1);
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()),
-                                  static_cast<int>(bytes.size()));
     saida += '"';
-    saida.append(base64.data(), static_cast<std::size_t>(n));
+    modelo::base64(saida, bytes);
     saida += '"';
   }
   saida += '}';

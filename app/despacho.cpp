@@ -351,10 +351,6 @@ Resposta indisponivel_com_erro(std::string_view comando) {
       Erro::leitura("", std::string(comando) + ": " + std::string(INDISPONIVEL)));
 }
 
-Resposta indisponivel_com_texto(std::string_view comando) {
-  return rejeitar_com_texto(std::string(comando) + ": " + std::string(INDISPONIVEL));
-}
-
 Resposta cmd_importar_foto(Aplicacao&, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
   CAMINHO(caminho, "caminho", Recusa::leitura);

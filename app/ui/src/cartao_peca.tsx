@@ -7,10 +7,27 @@ import { chip_da_quantidade, chip_do_grau, faixa_conhecida, linha_da_peca, pedir
 import { ImagemPeca } from "./imagem_peca";
 import type { Faixa, Item } from "./tipos";
 
+// A card that stays built this long asks for its picture and range: while a search is typed, the
+// cards of the passing results come and go without loading the engine or the page with answers.
+const ESPERA_PARA_PEDIR = 150;
+// Pictures asked before by a card: the bridge answers them at once from its cache.
+const miniaturas_pedidas = new Set<string>();
+
 export function CartaoPeca(props: { item: Item; ao_abrir: (item: Item) => void }) {
   const { item } = props;
+  const miniatura = item.fotos[0]?.miniatura;
   const [faixa, set_faixa] = useState<Faixa | null>(() => faixa_conhecida(item) ?? null);
+  const [pedir, set_pedir] = useState(
+    () => (miniatura === undefined || miniaturas_pedidas.has(miniatura)) && faixa_conhecida(item) !== undefined,
+  );
   useEffect(() => {
+    if (pedir) return;
+    const espera = setTimeout(() => set_pedir(true), ESPERA_PARA_PEDIR);
+    return () => clearTimeout(espera);
+  }, [pedir]);
+  useEffect(() => {
+    if (!pedir) return;
+    if (miniatura !== undefined) miniaturas_pedidas.add(miniatura);
     let valida = true;
     // A new copy keeps the range shown until its own answer comes.
     pedir_faixa(item).then((f) => {
@@ -19,12 +36,12 @@ export function CartaoPeca(props: { item: Item; ao_abrir: (item: Item) => void }
     return () => {
       valida = false;
     };
-  }, [item]);
+  }, [item, miniatura, pedir]);
   const grau = chip_do_grau(item);
   const quantidade = chip_da_quantidade(item);
   return (
     <button type="button" class="card peca" onClick={() => props.ao_abrir(item)}>
-      <ImagemPeca arquivo={item.fotos[0]?.miniatura} alt={item.titulo} />
+      <ImagemPeca arquivo={pedir ? miniatura : undefined} alt={item.titulo} />
       {/* The piece's own texts keep their order in a right-to-left page. */}
       <div class="peca-t">
         <bdi>{item.titulo}</bdi>

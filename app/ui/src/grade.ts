@@ -6,7 +6,7 @@
 export const LARGURA_MINIMA = 190;
 export const VAO = 12;
 // Rows built beyond those on screen, on each side.
-export const MARGEM = 3;
+export const MARGEM = 2;
 
 export function colunas_da_grade(largura: number): number {
   return Math.max(1, Math.floor((largura + VAO) / (LARGURA_MINIMA + VAO)));

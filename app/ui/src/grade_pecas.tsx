@@ -25,10 +25,19 @@ function chaves(itens: Item[]): string[] {
   });
 }
 
+function layout_estimado(total: number): Layout {
+  const colunas = colunas_da_grade(window.innerWidth);
+  const passo = altura_estimada(window.innerWidth, colunas) + VAO;
+  const linhas = Math.ceil(total / colunas);
+  return { colunas, passo, trecho: trecho_a_construir(null, trecho_visivel(linhas, passo, 0, window.innerHeight), linhas) };
+}
+
 export function GradePecas(props: { itens: Item[]; ao_abrir: (item: Item) => void }) {
   const { itens } = props;
   const grade = useRef<HTMLDivElement>(null);
-  const [layout, set_layout] = useState<Layout | null>(null);
+  // The first drawing already builds the cards the window can show (guessed from its size); the
+  // measures taken before it is painted correct the guess.
+  const [layout, set_layout] = useState<Layout>(() => layout_estimado(itens.length));
   const ultimo = useRef<Layout | null>(null);
 
   // Reads the grid's width, a built card's height and the scroller's band, and keeps the rows
@@ -75,11 +84,10 @@ export function GradePecas(props: { itens: Item[]; ao_abrir: (item: Item) => voi
     };
   }, []);
 
-  const colunas = layout?.colunas ?? 1;
-  const passo = layout?.passo ?? 0;
+  const { colunas, passo } = layout;
   const linhas = Math.ceil(itens.length / colunas);
-  const primeira = Math.min(layout?.trecho.primeira ?? 0, linhas);
-  const fim = Math.min(layout?.trecho.fim ?? 0, linhas);
+  const primeira = Math.min(layout.trecho.primeira, linhas);
+  const fim = Math.min(layout.trecho.fim, linhas);
   const construidos = itens.slice(primeira * colunas, fim * colunas);
   const k = chaves(construidos);
   return (

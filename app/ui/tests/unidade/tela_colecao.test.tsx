@@ -293,6 +293,28 @@ describe("piece cards", () => {
   });
 });
 
+it("cards of passing search results ask for nothing; a card built again asks only for what it lacks", async () => {
+  const detalhes = vi.spyOn(ex, "detalhes");
+  const fotos = vi.spyOn(ex, "foto");
+  const comFoto = (i: number) => ({
+    referencias: [REFERENCIA],
+    fotos: [{ arquivo: `fotos/${i}.jpg`, miniatura: `miniaturas/${i}.jpg`, lado: "frente", largura: 1, altura: 1 }],
+  });
+  mostrar(colecao(Array.from({ length: 200 }, (_, i) => peca(`p${i}`, comFoto(i)))));
+  const busca = screen.getByLabelText("Buscar na coleção");
+  fireEvent.input(busca, { target: { value: "p19" } });
+  fireEvent.input(busca, { target: { value: "p199" } });
+  await waitFor(() => expect(detalhes).toHaveBeenCalledTimes(1));
+  expect(fotos.mock.calls).toEqual([["miniaturas/199.jpg"]]);
+  expect(detalhes.mock.calls[0]![0].id).toBe("p199");
+  fireEvent.input(busca, { target: { value: "p1" } });
+  fireEvent.input(busca, { target: { value: "p199" } });
+  // Its picture and range are known: the card shows them at once and asks nothing more.
+  expect(cartoes()[0]!.querySelector(".chip.brand")).not.toBeNull();
+  await new Promise((r) => setTimeout(r, 300));
+  expect(detalhes).toHaveBeenCalledTimes(1);
+});
+
 it("the sample collection shows all five pieces", async () => {
   mostrar(visao());
   expect(titulos()).toEqual([

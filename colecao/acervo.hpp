@@ -49,6 +49,12 @@ Erro erro_de_conferencia(const std::filesystem::path& caminho, std::string texto
 
 // The whole content of a file.
 std::expected<std::string, std::error_code> ler_arquivo(const std::filesystem::path& caminho);
+// The content of a regular file of at most `maximo` bytes, read through one open file; nothing
+// when it is longer, as its size tells before it is opened or as the bytes that come tell (no
+// more than `maximo` + 1 are ever read, however the file grows). A folder fails with EISDIR and
+// anything else that is not a regular file (a FIFO, a device) with EINVAL, before a byte is read.
+std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(
+    const std::filesystem::path& caminho, std::uint64_t maximo);
 
 // Writes all of `conteudo` to the open file `fd`, going on after interrupted and short writes.
 std::expected<void, std::error_code> escrever_tudo(int fd, std::string_view conteudo);

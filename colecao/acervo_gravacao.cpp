@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -45,6 +46,31 @@ std::expected<std::size_t, std::error_code> ler_ate_encher(int fd, char* destino
     lido += static_cast<std::size_t>(n);
   }
   return lido;
+}
+
+// Reads until the end or until `limite` bytes came, with room for `capacidade` at first. The
+// buffer is not zero-filled first: read fills it. One byte more than the expected size lets the
+// end show without growing the buffer.
+std::expected<std::string, std::error_code> ler_ate_o_fim(int fd, std::size_t capacidade,
+                                                          std::size_t limite) {
+  std::string conteudo;
+  std::size_t total = 0;
+  std::error_code erro;
+  for (;;) {
+    conteudo.resize_and_overwrite(capacidade, [&](char* dados, std::size_t n) {
+      // The first `total` bytes are the ones already read.
+      auto lido = ler_ate_encher(fd, dados + total, n - total);
+      if (!lido) {
+        erro = lido.error();
+        return total;
+      }
+      total += *lido;
+      return total;
+    });
+    if (erro) return std::unexpected(erro);
+    if (total < capacidade || capacidade == limite) return conteudo;
+    capacidade = std::min(capacidade * 2, limite);
+  }
 }
 
 // The name of the temporary file: "arquivo" stands in for a last component that is
@@ -132,28 +158,29 @@ std::expected<std::string, std::error_code> ler_arquivo(const fs::path& caminho)
   struct stat st {};
   if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
   if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
-  // The size is only a hint: the file may change while it is read. One byte more lets the
-  // end show without growing the buffer, which is not zero-filled first: read fills it.
-  std::size_t capacidade = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
-  std::string conteudo;
-  std::size_t total = 0;
-  std::error_code erro;
-  for (;;) {
-    conteudo.resize_and_overwrite(capacidade, [&](char* dados, std::size_t n) {
-      // The first `total` bytes are the ones already read.
-      auto lido = ler_ate_encher(arquivo.fd, dados + total, n - total);
-      if (!lido) {
-        erro = lido.error();
-        return total;
-      }
-      total += *lido;
-      return total;
-    });
-    if (erro) return std::unexpected(erro);
-    if (total < capacidade) break;  // the end came before the buffer filled
-    capacidade *= 2;
-  }
-  return conteudo;
+  // The size is only a hint: the file may change while it is read.
+  const std::size_t capacidade = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
+  return ler_ate_o_fim(arquivo.fd, capacidade, SIZE_MAX);
+}
+
+std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(const fs::path& caminho,
+                                                                           std::uint64_t maximo) {
+  struct stat st {};
+  if (::stat(caminho.c_str(), &st) != 0) return std::unexpected(erro_do_sistema());
+  if (static_cast<std::uint64_t>(st.st_size) > maximo) return std::nullopt;
+  // Opening a FIFO for reading would wait for a writer: never wait, and refuse it below.
+  Descritor arquivo{::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (arquivo.fd < 0) return std::unexpected(erro_do_sistema());
+  if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
+  if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
+  if (!S_ISREG(st.st_mode)) return std::unexpected(std::error_code{EINVAL, std::system_category()});
+  if (static_cast<std::uint64_t>(st.st_size) > maximo) return std::nullopt;
+  const std::size_t limite = static_cast<std::size_t>(maximo) + 1;
+  auto conteudo =
+      ler_ate_o_fim(arquivo.fd, std::min(static_cast<std::size_t>(st.st_size) + 1, limite), limite);
+  if (!conteudo) return std::unexpected(conteudo.error());
+  if (conteudo->size() > maximo) return std::nullopt;  // it grew past the limit while read
+  return std::move(*conteudo);
 }
 
 std::expected<void, Erro> gravar_seguro(const fs::path& alvo, std::string_view conteudo) {

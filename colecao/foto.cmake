@@ -3,6 +3,7 @@
 pkg_check_modules(FOTO_CODECS REQUIRED IMPORTED_TARGET libpng libjpeg libwebp libwebpdemux)
 find_package(OpenSSL REQUIRED)
 target_link_libraries(${lib} PUBLIC PkgConfig::FOTO_CODECS OpenSSL::Crypto)
-# The resampler's loops are written for the vectoriser.
+# The resampler's and the crop's pixel loops are written for the vectoriser.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/foto_redimensionar.cpp
+                            ${CMAKE_CURRENT_SOURCE_DIR}/foto_recorte.cpp
                             PROPERTIES COMPILE_OPTIONS "-O3")

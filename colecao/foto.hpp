@@ -1,15 +1,22 @@
 #pragma once
 // Photos: the kind of an image file told by its first bytes, bounded decoding of PNG, JPEG and
-// WebP, the EXIF orientation, the 8-bit RGB working image and a separable resampler.
+// WebP, the EXIF orientation, the 8-bit RGB working image, a separable resampler, the background
+// crop, the quality warnings, the JPEG of a stored photo, and the photo import that ties them
+// together.
 
 #include <array>
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "colecao/acervo.hpp"
+#include "colecao/erro.hpp"
+#include "colecao/item.hpp"
 
 namespace foto {
 
@@ -157,4 +164,76 @@ std::array<std::uint32_t, 2> tamanho_limitado(std::uint32_t largura, std::uint32
 // LANCZOS3 to tamanho_limitado.
 ImagemRGB limitar_lado(ImagemRGB imagem, std::uint32_t maximo = LADO_DA_FOTO);
 
+// --- Background crop ---
+
+struct Recorte {
+  std::uint32_t x = 0;
+  std::uint32_t y = 0;
+  std::uint32_t largura = 0;
+  std::uint32_t altura = 0;
+  bool operator==(const Recorte&) const = default;
+};
+
+// The rectangle of a piece photographed on a plain background, with a margin of 3 % of its
+// longer side; nothing when the picture is below 32 pixels a side, the border is not uniform,
+// or the box would cover less than 4 % or more than 90 % of the picture.
+std::optional<Recorte> detectar_recorte(const ImagemRGB& imagem);
+// The median of one channel (0 red, 1 green, 2 blue) of the samples: the element at n / 2 of
+// its sorted values. `amostras` is not empty.
+std::uint8_t mediana_do_canal(std::span<const std::array<std::uint8_t, 3>> amostras, int canal);
+// A copy of the rectangle, first kept inside the picture.
+ImagemRGB recortar(const ImagemRGB& imagem, Recorte recorte);
+
+// --- Quality warnings ---
+
+// The texts, in the current language, of "aviso-foto-escura" or "aviso-foto-clara",
+// "aviso-foto-borrada" and "aviso-foto-pequena" that the picture deserves, in that order,
+// measured on a copy of at most 512 pixels a side.
+std::vector<std::string> avisos_da_foto(const ImagemRGB& imagem);
+
+// --- Stored JPEG ---
+
+// Quality of the stored photo and of its thumbnail.
+inline constexpr int QUALIDADE_DA_FOTO = 90;
+inline constexpr int QUALIDADE_DA_MINIATURA = 82;
+
+// Baseline JPEG in memory: YCbCr with every component sampled 1 × 1, a JFIF 1.02 header with
+// square pixels and no thumbnail, no EXIF and no colour profile, and the example tables of the
+// JPEG standard scaled by 200 − 2q percent (q from 50 to 100). A failure carries the encoder's
+// description.
+std::expected<std::string, std::string> codificar_jpeg(const ImagemRGB& imagem, int qualidade);
+// codificar_jpeg, then the verified write to `destino`; an encoder failure is `gravacao` naming
+// `destino`.
+std::expected<void, Erro> gravar_jpeg(const ImagemRGB& imagem, const std::filesystem::path& destino,
+                                      int qualidade);
+
 }  // namespace foto
+
+// --- The photo import ---
+// It belongs to the collection's storage, but stands here because it needs the image routines,
+// which are built after the storage.
+
+// What an import gives: the photo record, the quality warnings (translated) and whether the
+// background crop was applied.
+struct ResultadoFoto {
+  Foto foto;
+  std::vector<std::string> avisos;
+  bool recortada = false;
+};
+
+namespace acervo {
+
+// The largest source file accepted, in bytes (80 MiB).
+inline constexpr std::uint64_t MAIOR_FOTO = 83'886'080;
+
+// Turns the image file `caminho` into a photo of the piece `id`: checked (size, kind, bounds),
+// decoded, turned upright, laid over white, cropped when `recortar` asks and the background
+// allows, capped at 2,400 pixels; stored under the first 16 hexadecimal digits of its SHA-256 in
+// "fotos" with a thumbnail in "miniaturas" (an existing file of that name is kept); the photo is
+// appended to the piece (unless it already has it) and the collection saved. The source file
+// is only read, through one open file and never beyond the size limit.
+std::expected<ResultadoFoto, Erro> importar_foto(Colecao& colecao, std::string_view id,
+                                                 std::string_view caminho, std::string_view lado,
+                                                 bool recortar);
+
+}  // namespace acervo

@@ -3,6 +3,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -11,14 +13,47 @@ namespace paralelo {
 
 namespace {
 
-// Starts `tarefa` on a new thread; when none can be started it runs here and now.
-void iniciar(std::vector<std::thread>& threads, std::function<void()> tarefa) {
-  try {
-    threads.emplace_back(tarefa);
-  } catch (const std::system_error&) {
-    tarefa();
+// Threads of one call, and the first exception any of its tasks threw.
+class Grupo {
+ public:
+  ~Grupo() { esperar(); }
+
+  // Starts `tarefa` on a new thread; when none can be started it runs here and now.
+  void iniciar(std::function<void()> tarefa) {
+    auto protegida = [this, tarefa = std::move(tarefa)] { executar(tarefa); };
+    try {
+      threads_.emplace_back(protegida);
+    } catch (const std::system_error&) {
+      protegida();
+    }
   }
-}
+
+  void executar(const std::function<void()>& tarefa) {
+    try {
+      tarefa();
+    } catch (...) {
+      std::lock_guard lock(mutex_);
+      if (!excecao_) excecao_ = std::current_exception();
+    }
+  }
+
+  // Joins every thread, then rethrows the first exception.
+  void concluir() {
+    esperar();
+    if (excecao_) std::rethrow_exception(excecao_);
+  }
+
+ private:
+  void esperar() {
+    for (auto& t : threads_) {
+      if (t.joinable()) t.join();
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::exception_ptr excecao_;
+};
 
 }  // namespace
 
@@ -36,23 +71,27 @@ void repartir(std::size_t n, std::size_t minimo,
   if (n == 0) return;
   const std::size_t por_minimo = std::max<std::size_t>(1, n / std::max<std::size_t>(minimo, 1));
   const std::size_t partes = std::min<std::size_t>(processadores(), por_minimo);
-  std::vector<std::thread> threads;
-  threads.reserve(partes);
   const auto limite = [&](std::size_t k) { return n * k / partes; };
+  Grupo grupo;
   for (std::size_t k = 1; k < partes; ++k) {
-    iniciar(threads, [&, k] { parte(limite(k), limite(k + 1)); });
+    grupo.iniciar([&, k] { parte(limite(k), limite(k + 1)); });
   }
-  parte(0, limite(1));
-  for (auto& t : threads) t.join();
+  grupo.executar([&] { parte(0, limite(1)); });
+  grupo.concluir();
 }
 
-void juntos(std::span<const std::function<void()>> tarefas) {
+void juntos(std::span<const std::function<void()>> tarefas, bool em_paralelo) {
   if (tarefas.empty()) return;
-  std::vector<std::thread> threads;
-  threads.reserve(tarefas.size());
-  for (std::size_t k = 1; k < tarefas.size(); ++k) iniciar(threads, tarefas[k]);
-  tarefas[0]();
-  for (auto& t : threads) t.join();
+  Grupo grupo;
+  for (std::size_t k = 1; k < tarefas.size(); ++k) {
+    if (em_paralelo) {
+      grupo.iniciar(tarefas[k]);
+    } else {
+      grupo.executar(tarefas[k]);
+    }
+  }
+  grupo.executar(tarefas[0]);
+  grupo.concluir();
 }
 
 }  // namespace paralelo

@@ -59,6 +59,14 @@ struct PlanilhaImportada {
   VisaoColecao visao;
 };
 
+// The answer of `importar_foto`: the new view, the photo's quality warnings (translated) and
+// whether the background crop was applied.
+struct FotoImportada {
+  VisaoColecao visao;
+  std::vector<std::string> avisos;
+  bool recortada = false;
+};
+
 // --- Opening and creating ---
 
 // Remembers the folder in app.json (best effort), builds the view and makes `colecao` the open
@@ -79,6 +87,14 @@ std::expected<VisaoColecao, Erro> tirar_foto(Estado& estado, const std::string& 
                                              const std::string& arquivo);
 // The stored photo as "data:image/jpeg;base64,...".
 std::expected<std::string, Erro> foto(Estado& estado, const std::string& arquivo);
+
+// --- Photo import (background job) ---
+
+// Imports a photo into the piece `id` of the open collection (which it holds throughout) and
+// builds the new view.
+std::expected<FotoImportada, Erro> tarefa_importar_foto(Estado& estado, const std::string& id,
+                                                        const std::string& caminho,
+                                                        const std::string& lado, bool recortar);
 
 // --- Recognition (background jobs) ---
 

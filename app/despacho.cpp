@@ -342,22 +342,26 @@ Resposta cmd_sobre(Aplicacao&, const Argumentos&) {
   return resolver(sobre_json(sobre()));
 }
 
-// Commands whose bodies are not part of this build: their arguments are read as the page must
-// send them, then the call is refused with a plain statement, never a pretended success.
-constexpr std::string_view INDISPONIVEL = "not available in this build";
-
-Resposta indisponivel_com_erro(std::string_view comando) {
-  return rejeitar_com_erro(
-      Erro::leitura("", std::string(comando) + ": " + std::string(INDISPONIVEL)));
-}
-
-Resposta cmd_importar_foto(Aplicacao&, const Argumentos& a) {
+Resposta cmd_importar_foto(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
   CAMINHO(caminho, "caminho", Recusa::leitura);
   ARGUMENTO(lado, a.texto("lado"));
   ARGUMENTO(recortar, a.booleano("recortar"));
-  (void)id, (void)caminho, (void)lado, (void)recortar;
-  return indisponivel_com_erro("importar_foto");
+  return responder_com(tarefa_importar_foto(app.estado(), id, caminho, lado, recortar),
+                       [](const FotoImportada& f) {
+                         return compacto([&](json::Escritor& e) {
+                           e.abrir_objeto();
+                           e.chave("visao");
+                           visao::visao_para_json(f.visao, e);
+                           e.chave("avisos");
+                           e.abrir_lista();
+                           for (const std::string& aviso : f.avisos) e.texto(aviso);
+                           e.fechar_lista();
+                           e.chave("recortada");
+                           e.booleano(f.recortada);
+                           e.fechar_objeto();
+                         });
+                       });
 }
 
 Resposta cmd_reconhecer(Aplicacao& app, const Argumentos& a) {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "apoio.hpp"
+#include "colecao/foto.hpp"
 #include "colecao/idioma.hpp"
 #include "colecao/tests/gerador_onnx.hpp"
 
@@ -376,6 +377,110 @@ TEST_F(Cenario, RecognitionAsksForTheModelBeforeTheCollection) {
        {{"caminho", idioma::traduzir("pt-BR", "msg-nenhuma-aberta")}, {"tipo", "nao_e_colecao"}}}};
   r = executar(perfil.casa(), {pedido("reconhecer", {{"id", "x"}}), pedido("repetidas")});
   EXPECT_EQ(r, (std::vector<json>{nenhuma, nenhuma}));
+}
+
+// A JPEG made here: 900 × 600 squares of 16 pixels in two mid tones, sharp and well lit.
+std::string jpeg_de_quadrados() {
+  foto::ImagemRGB imagem{900, 600, std::vector<std::uint8_t>(900 * 600 * 3)};
+  for (std::uint32_t y = 0; y < 600; ++y) {
+    for (std::uint32_t x = 0; x < 900; ++x) {
+      std::uint8_t* p = imagem.dados.data() + (y * 900 + x) * 3;
+      const bool claro = (x / 16 + y / 16) % 2;
+      p[0] = claro ? 200 : 90, p[1] = claro ? 180 : 80, p[2] = claro ? 150 : 70;
+    }
+  }
+  return *foto::codificar_jpeg(imagem, 92);
+}
+
+TEST_F(Cenario, APhotoImportedIntoAPiece) {
+  const fs::path colecao = perfil.casa() / "Moedas";
+  const fs::path fotos = perfil.casa() / "Fotos";
+  const fs::path io = perfil.casa() / "io";
+  const std::string jpeg = jpeg_de_quadrados();
+  teste::escrever(fotos / "IMG 0001.JPG", jpeg);
+  teste::escrever(fotos / "mapa.png", std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14));
+  teste::escrever(fotos / "nota.png", "uma nota, não uma foto");
+
+  auto r = executar(
+      io,
+      {pedido("criar_colecao", {{"pasta", colecao.string()}, {"nome", "M"}, {"moeda", "BRL"}}),
+       pedido("salvar_item", {{"item", {{"id", ""}, {"tipo", "moeda"}, {"titulo", "1 real"}}}})});
+  ASSERT_EQ(r.size(), 2u);
+  const std::string id = ok(r[1])[0];
+
+  const auto importar = [&](const std::string& peca, const fs::path& caminho) {
+    return pedido(
+        "importar_foto",
+        {{"id", peca}, {"caminho", caminho.string()}, {"lado", "  frente  "}, {"recortar", false}});
+  };
+  r = executar(io, {pedido("abrir_colecao", {{"pasta", colecao.string()}}),
+                    importar(id, fotos / "IMG 0001.JPG")});
+  ASSERT_EQ(r.size(), 2u);
+  // The answer's keys in their order: the view, the warnings, the crop flag.
+  const std::string linha = teste::ler(io / "saida.jsonl");
+  const std::string resposta = linha.substr(linha.find('\n') + 1);
+  EXPECT_TRUE(resposta.starts_with("{\"ok\":{\"visao\":{\"pasta\":")) << resposta;
+  EXPECT_TRUE(resposta.ends_with("},\"avisos\":[],\"recortada\":false}}\n")) << resposta;
+
+  // Named by the first 16 hexadecimal digits of the file's SHA-256.
+  const std::string nome = gerador_onnx::sha256(jpeg).substr(0, 16);
+  const json esperada = {{"arquivo", "fotos/" + nome + ".jpg"},
+                         {"miniatura", "miniaturas/" + nome + ".jpg"},
+                         {"lado", "frente"},
+                         {"largura", 900},
+                         {"altura", 600}};
+  const json importada = ok(r[1]);
+  EXPECT_EQ(importada["visao"]["itens"][0]["fotos"], json::array({esperada}));
+  EXPECT_EQ(importada["visao"]["resumo"]["sem_foto"], 0);
+  EXPECT_EQ(json::parse(teste::ler(colecao / "colecao.json"))["itens"][0]["fotos"],
+            json::array({esperada}));
+  EXPECT_TRUE(fs::is_regular_file(colecao / "fotos" / (nome + ".jpg")));
+  EXPECT_TRUE(fs::is_regular_file(colecao / "miniaturas" / (nome + ".jpg")));
+  EXPECT_EQ(teste::ler(fotos / "IMG 0001.JPG"), jpeg);
+
+  // An unknown piece is answered before the file is looked at; files that are not photos are
+  // refused by what they hold, whatever their names say.
+  const std::string caminho_bmp = (fotos / "mapa.png").string();
+  const std::string caminho_texto = (fotos / "nota.png").string();
+  const std::pair<json, json> recusas[] = {
+      {importar("nenhuma", perfil.casa() / "não existe.jpg"),
+       {{"id", "nenhuma"}, {"tipo", "item_nao_encontrado"}}},
+      {importar(id, caminho_bmp),
+       {{"caminho", caminho_bmp},
+        {"mensagem", idioma::traduzir("pt-BR", "msg-foto-formato-nao-suportado")},
+        {"tipo", "foto_invalida"}}},
+      {importar(id, caminho_texto),
+       {{"caminho", caminho_texto},
+        {"mensagem", idioma::traduzir("pt-BR", "msg-foto-formato-desconhecido")},
+        {"tipo", "foto_invalida"}}},
+  };
+  for (const auto& [chamada, erro] : recusas) {
+    r = executar(io, {pedido("abrir_colecao", {{"pasta", colecao.string()}}), chamada});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1]["erro"], erro) << chamada.dump();
+  }
+  EXPECT_EQ(json::parse(teste::ler(colecao / "colecao.json"))["itens"][0]["fotos"].size(), 1u);
+}
+
+TEST_F(Cenario, WithAModelTheImportedPhotoGetsItsSignature) {
+  instalar_modelo(perfil, ambiente, {.comprimento = 768});
+  const fs::path colecao = perfil.casa() / "Moedas";
+  const std::string jpeg = jpeg_de_quadrados();
+  teste::escrever(perfil.casa() / "a.jpg", jpeg);
+  auto r = executar(
+      perfil.casa(),
+      {pedido("criar_colecao", {{"pasta", colecao.string()}, {"nome", "M"}, {"moeda", "BRL"}}),
+       pedido("salvar_item", {{"item", {{"id", "p1"}, {"tipo", "moeda"}, {"titulo", "x"}}}}),
+       pedido("importar_foto", {{"id", "p1"},
+                                {"caminho", (perfil.casa() / "a.jpg").string()},
+                                {"lado", ""},
+                                {"recortar", false}})});
+  ASSERT_EQ(r.size(), 3u);
+  ASSERT_TRUE(r[2].contains("ok")) << r[2].dump();
+  const json assinaturas = json::parse(teste::ler(colecao / "assinaturas.json"));
+  ASSERT_EQ(assinaturas.size(), 1u);
+  // 768 floats of 4 bytes in Base64.
+  EXPECT_EQ(assinaturas[gerador_onnx::sha256(jpeg).substr(0, 16)].get<std::string>().size(), 4096u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "apoio.hpp"
 #include "app/configuracao.hpp"
+#include "colecao/foto.hpp"
 #include "colecao/idioma.hpp"
 
 namespace {
@@ -274,6 +275,28 @@ TEST_F(Comandos, RemovingAndRestoring) {
   EXPECT_EQ(de_volta->itens.back().id, "a");  // back at the end of the list
   EXPECT_EQ(app::removidos(estado)->size(), 0u);
   EXPECT_EQ(app::restaurar_item(estado, "a").error(), Erro::item_nao_encontrado("a"));
+}
+
+TEST_F(Comandos, APhotoIsImportedPastAModelSlotThatCannotBeOpened) {
+  const fs::path pasta = criar("Fotos");
+  ASSERT_TRUE(app::salvar_item(estado, peca("Moeda", "p1")));
+  foto::ImagemRGB imagem{64, 48, std::vector<std::uint8_t>(64 * 48 * 3, 120)};
+  escrever(perfil.casa() / "a.jpg", *foto::codificar_jpeg(imagem, 90));
+  // A job failed while it held the model slot.
+  try {
+    auto slot = estado.modelo.travar();
+    throw std::runtime_error("a job failed while holding the model");
+  } catch (const std::runtime_error&) {
+  }
+  const auto r =
+      app::tarefa_importar_foto(estado, "p1", (perfil.casa() / "a.jpg").string(), "verso", true);
+  ASSERT_TRUE(r) << r.error().mensagem;
+  ASSERT_EQ(r->visao.itens[0].fotos.size(), 1u);
+  EXPECT_EQ(r->visao.itens[0].fotos[0].lado, "verso");
+  EXPECT_EQ(r->visao.itens[0].fotos[0].largura, 64u);
+  EXPECT_FALSE(r->recortada);
+  EXPECT_FALSE(fs::exists(pasta / "assinaturas.json"));
+  EXPECT_TRUE(estado.modelo.envenenada());
 }
 
 }  // namespace

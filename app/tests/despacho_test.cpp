@@ -142,13 +142,16 @@ TEST_F(Despacho, ExtraMembersAreIgnored) {
 }
 
 const char* const PRECISAM_DA_COLECAO[] = {
-    "ver_colecao",    "foto",        "removidos",       "tirar_foto",       "remover_item",
-    "restaurar_item", "salvar_item", "gerar_relatorio", "exportar_planilha"};
+    "ver_colecao",    "foto",        "removidos",       "tirar_foto",        "remover_item",
+    "restaurar_item", "salvar_item", "gerar_relatorio", "exportar_planilha", "importar_foto"};
 
 json argumentos_validos(std::string_view comando) {
   if (comando == "foto") return {{"arquivo", "fotos/0123456789abcdef.jpg"}};
   if (comando == "tirar_foto") return {{"id", "abc"}, {"arquivo", "fotos/0123456789abcdef.jpg"}};
   if (comando == "remover_item" || comando == "restaurar_item") return {{"id", "abc"}};
+  if (comando == "importar_foto") {
+    return {{"id", "abc"}, {"caminho", "/foto.jpg"}, {"lado", ""}, {"recortar", false}};
+  }
   if (comando == "salvar_item") return {{"item", {{"id", ""}, {"tipo", "moeda"}, {"titulo", "x"}}}};
   if (comando == "gerar_relatorio") {
     return {{"destino", "/nao-existe/r.html"}, {"titulo", "t"}, {"responsavel", ""}};
@@ -193,29 +196,6 @@ TEST_F(Despacho, APoisonedCollectionLockAnswersEveryCollectionCommand) {
   // Commands that need no collection still answer.
   EXPECT_TRUE(chamar(p.aplicacao, "sobre").resposta.ok);
   EXPECT_TRUE(chamar(p.aplicacao, "estados", {{"tipo", "selo"}}).resposta.ok);
-}
-
-TEST_F(Despacho, NotYetAvailableCommandsRefuseAfterReadingTheirArguments) {
-  struct Caso {
-    std::string comando;
-    json args;
-    bool erro;  // an Erro object, else a plain text
-  };
-  const Caso casos[] = {
-      {"importar_foto", {{"id", "a"}, {"caminho", "/b"}, {"lado", ""}, {"recortar", true}}, true},
-  };
-  for (const auto& c : casos) {
-    auto r = chamar(p.aplicacao, c.comando, c.args);
-    EXPECT_EQ(r.respostas, 1) << c.comando;
-    ASSERT_FALSE(r.resposta.ok) << c.comando;
-    const json v = r.valor();
-    const std::string texto = c.erro ? v.value("mensagem", "") : v.get<std::string>();
-    EXPECT_NE(texto.find("not available in this build"), std::string::npos) << c.comando;
-    if (c.erro) {
-      EXPECT_EQ(v["tipo"], "leitura");
-    }
-  }
-  EXPECT_TRUE(p.lancamentos.empty());
 }
 
 TEST_F(Despacho, DefinirIdioma) {

@@ -82,7 +82,7 @@ export function DialogoRelatorio(props: PropsDoDialogoRelatorio) {
           />
         </Campo>
       </div>
-      <p class="muted small" style={{ marginTop: 12 }}>
+      <p class="muted small" style={{ marginTop: "12px" }}>
         {traduzir("relp-dica")}
       </p>
       {salvo !== null && <div class="ok-box">{traduzir("relp-salvo", { caminho: salvo })}</div>}

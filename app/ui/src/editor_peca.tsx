@@ -553,7 +553,7 @@ export function EditorPeca(props: PropsDoEditor) {
               ))}
             </div>
             <p class="muted small">{traduzir("links-d")}</p>
-            <Campo rotulo={traduzir("ed-notas")} style={{ marginTop: 12 }}>
+            <Campo rotulo={traduzir("ed-notas")} style={{ marginTop: "12px" }}>
               <textarea class="campo-entrada area" rows={3} placeholder={traduzir("ed-notas-ph")} {...texto("notas")} />
             </Campo>
           </section>

@@ -58,14 +58,18 @@ const ICONES = {
 
 export type NomeDoIcone = keyof typeof ICONES;
 
-export function Icone(props: { icone: NomeDoIcone; s?: number; style?: Record<string, string | number> }) {
+// Inline lengths carry their unit: the page's renderer sets a bare number as it is, which is no
+// length at all.
+export function Icone(props: { icone: NomeDoIcone; s?: number; style?: Record<string, string> }) {
   const Desenho = ICONES[props.icone];
   const s = props.s ?? 16;
-  return <Desenho size={s} aria-hidden="true" style={{ flex: "none", width: s, height: s, ...props.style }} />;
+  const lado = `${s}px`;
+  return <Desenho size={s} aria-hidden="true" style={{ flex: "none", width: lado, height: lado, ...props.style }} />;
 }
 
 // The busy state of a button: the loader turning once a second in place of its icon.
 export function Girando(props: { s?: number }) {
   const s = props.s ?? 16;
-  return <Loader size={s} aria-hidden="true" class="spin" style={{ flex: "none", width: s, height: s }} />;
+  const lado = `${s}px`;
+  return <Loader size={s} aria-hidden="true" class="spin" style={{ flex: "none", width: lado, height: lado }} />;
 }

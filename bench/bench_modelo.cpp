@@ -136,6 +136,9 @@ void BM_Curl(benchmark::State& estado) {
   for (auto& s : args) argv.push_back(s.data());
   argv.push_back(nullptr);
   for (auto _ : estado) {
+    estado.PauseTiming();
+    fs::remove(saida);
+    estado.ResumeTiming();
     pid_t pid = 0;
     if (posix_spawnp(&pid, programa.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
       estado.SkipWithError("curl could not be started");

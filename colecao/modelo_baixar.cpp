@@ -32,6 +32,9 @@ constexpr long LIMITE_DE_CONEXAO_MS = 20'000;
 // Counted from the arrival of the response head.
 constexpr auto LIMITE_DO_CORPO = std::chrono::seconds(600);
 constexpr long REDIRECIONAMENTOS = 10;
+// Written bytes are handed to the disk in steps of this size while the transfer goes on, so the
+// flush at the end waits only for the last of them.
+constexpr std::uint64_t PASSO_DA_ESCRITA = 8 << 20;
 
 std::error_code erro_do_sistema() {
   return {errno, std::system_category()};
@@ -58,6 +61,7 @@ struct Transferencia {
   Relogio::time_point inicio_do_corpo{};
   std::uint64_t feitos = 0;
   std::uint64_t avisado = 0;
+  std::uint64_t entregue = 0;  // bytes whose write-back has been started
   acervo::Sha256 resumo{};
   Parada parada = Parada::nenhuma;
   std::error_code erro{};
@@ -94,6 +98,11 @@ struct Transferencia {
       return false;
     }
     feitos += n;
+    if (feitos - entregue >= PASSO_DA_ESCRITA) {
+      ::sync_file_range(fd, static_cast<off_t>(entregue), static_cast<off_t>(feitos - entregue),
+                        SYNC_FILE_RANGE_WRITE);
+      entregue = feitos;
+    }
     if (feitos == local.bytes || feitos - avisado >= PASSO_DO_PROGRESSO) {
       if (progresso) progresso(feitos, local.bytes);
       avisado = feitos;

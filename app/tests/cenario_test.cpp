@@ -330,8 +330,11 @@ TEST_F(Cenario, TheModelInstalledFromAFileOrItsFolder) {
        pedido("importar_modelo", {{"caminho", (pendrive / "outro.onnx").string()}}),
        pedido("importar_modelo", {{"caminho", pendrive.string()}}), pedido("situacao_modelo"),
        pedido("importar_modelo", {{"caminho", instalado.string()}}),
-       pedido("importar_modelo", {{"caminho", 5}})});
-  ASSERT_EQ(r.size(), 6u);
+       pedido("importar_modelo", {{"caminho", 5}}),
+       pedido("importar_modelo",
+              {{"caminho", (pendrive / "vision_model_quantized.onnx").string()}}),
+       pedido("situacao_modelo")});
+  ASSERT_EQ(r.size(), 8u);
   EXPECT_EQ(ok(r[0]), json({{"bytes", bytes.size()},
                             {"instalado", false},
                             {"licenca", "Apache-2.0"},
@@ -347,6 +350,8 @@ TEST_F(Cenario, TheModelInstalledFromAFileOrItsFolder) {
   EXPECT_EQ(r[5]["erro"],
             "invalid args `caminho` for command `importar_modelo`: invalid type: integer `5`, "
             "expected a string");
+  EXPECT_EQ(r[6], json({{"ok", nullptr}}));
+  EXPECT_EQ(ok(r[7])["instalado"], true);
   EXPECT_EQ(teste::ler(instalado), bytes);
   EXPECT_EQ(teste::ler(fs::path(instalado.string() + ".sha256")), sha256);
 }

@@ -14,7 +14,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev xdg-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth webkit2gtk-driver openbox python3 curl
+  xvfb xauth webkit2gtk-driver openbox xdotool python3 curl
   libvips-tools libopenblas-dev
   # the page's browser tests, and the glyphs of every language the page shows
   chromium fonts-noto-cjk

@@ -13,6 +13,15 @@ elseif(TARGET orbisle)
                    $<TARGET_FILE:orbisle>)
   # One virtual display at a time: `xvfb-run -a` started twice at once may pick the same one.
   set_tests_properties(janela_e2e PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK xvfb)
+  # A piece's whole life through the screens and the native file dialogs, with the real runtime
+  # and a generated model.
+  if(TARGET gerar-modelo-onnx)
+    add_test(NAME catalogo_e2e
+             COMMAND ${tela} ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/catalogo.py
+                     $<TARGET_FILE:orbisle> $<TARGET_FILE:gerar-modelo-onnx>)
+    set_tests_properties(catalogo_e2e PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK xvfb
+                         ENVIRONMENT "ORBISLE_ARTEFATOS=${CMAKE_BINARY_DIR}/artefatos/catalogo_e2e")
+  endif()
   if(TARGET shell_ponte_test)
     add_test(NAME shell_ponte_e2e COMMAND ${tela} $<TARGET_FILE:shell_ponte_test>)
     set_tests_properties(shell_ponte_e2e PROPERTIES LABELS e2e TIMEOUT 120 RESOURCE_LOCK xvfb

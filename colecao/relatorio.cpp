@@ -3,7 +3,10 @@
 
 #include "colecao/relatorio.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "colecao/idioma.hpp"
 #include "colecao/modelo.hpp"
@@ -68,6 +71,18 @@ std::string negrito(std::string_view html) {
   texto += html;
   texto += "</b>";
   return texto;
+}
+
+// A page of thousands of thumbnails takes hundreds of megabytes of fresh memory, which the kernel
+// hands over page by page on first touch: faulting 4 KiB pages in costs more than filling them.
+// Huge pages cut the faults 512-fold. Only a hint, which the kernel may ignore.
+void pedir_paginas_grandes(std::string& s) {
+  constexpr std::uintptr_t GRANDE = std::uintptr_t{2} << 20;
+  if (s.capacity() < 8 * GRANDE) return;
+  const auto inicio = reinterpret_cast<std::uintptr_t>(s.data());
+  const std::uintptr_t de = (inicio + GRANDE - 1) & ~(GRANDE - 1);
+  const std::uintptr_t ate = (inicio + s.capacity()) & ~(GRANDE - 1);
+  if (ate > de) ::madvise(reinterpret_cast<void*>(de), ate - de, MADV_HUGEPAGE);
 }
 
 bool antes(const Item* a, const Item* b) {
@@ -220,6 +235,7 @@ class Pagina {
       if (miniaturas_[i]) bytes += (std::filesystem::file_size(*miniaturas_[i], erro) + 2) / 3 * 4;
     }
     s_.reserve(bytes);
+    pedir_paginas_grandes(s_);
   }
 
   // The first photo's thumbnail, read whole and inlined; any failure leaves the cell empty.

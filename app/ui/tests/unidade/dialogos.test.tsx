@@ -1,11 +1,11 @@
 // The model, duplicates, report and removed-items dialogs inside the program.
 
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/preact";
-import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { afterAll, afterEach, describe, expect, it, vi } from "vitest";
 
 import { item_vazio } from "../../src/item";
 import type { Item, SituacaoModelo, VisaoColecao } from "../../src/tipos";
-import { adiado, carregar_telas, instalar_shell, remover_shell, type Responder, type ShellFalso } from "./shell_falso";
+import { adiado, carregar_telas, instalar_shell, remover_shell, type Responder } from "./shell_falso";
 
 const A: Item = { ...item_vazio("moeda"), id: "a1", titulo: "Dois réis" };
 const B: Item = {
@@ -34,8 +34,11 @@ const SITUACAO: SituacaoModelo = {
   motor: true,
 };
 
-let shell: ShellFalso;
-let telas: Awaited<ReturnType<typeof carregar_telas>>;
+// The screens are loaded once, inside the program's stand-in.
+const shell = instalar_shell();
+const telas = await carregar_telas();
+afterAll(remover_shell);
+afterEach(cleanup);
 
 async function preparar(responder: Responder) {
   shell.preparar(async (cmd, a) => {
@@ -48,16 +51,7 @@ async function preparar(responder: Responder) {
 }
 
 const botao = (nome: string | RegExp) => screen.getByRole("button", { name: nome }) as HTMLButtonElement;
-const enviados = (cmd: string) => shell.chamadas.filter(([c]) => c === cmd).map(([, a]) => a);
 const alerta = () => screen.queryByRole("alert")?.textContent ?? null;
-
-// The screens are loaded once, inside the program's stand-in, outside the tests' time limits.
-beforeAll(async () => {
-  shell = instalar_shell();
-  telas = await carregar_telas();
-}, 60_000);
-afterAll(() => remover_shell());
-afterEach(() => cleanup());
 
 describe("the model dialog", () => {
   async function abrir(responder: Responder = () => undefined) {
@@ -75,7 +69,7 @@ describe("the model dialog", () => {
     expect(screen.getByText(/\(SigLIP base \(patch 16, 224 px\), licença Apache-2\.0\)/)).toBeTruthy();
     expect(botao("Baixar 95 MB").disabled).toBe(false);
     fireEvent.click(botao("Baixar 95 MB"));
-    await waitFor(() => expect(enviados("baixar_modelo")).toHaveLength(1));
+    await waitFor(() => expect(shell.enviados("baixar_modelo")).toHaveLength(1));
     const barra = screen.getByRole("progressbar");
     expect(barra.getAttribute("aria-valuenow")).toBe("0");
     shell.emitir("modelo-progresso", { feitos: 52_428_800, total: 99_499_129 });
@@ -104,7 +98,7 @@ describe("the model dialog", () => {
     expect(botao("Agora não")).toBeTruthy();
     recusa = "cancelado";
     fireEvent.click(botao("Baixar 95 MB"));
-    await waitFor(() => expect(enviados("baixar_modelo")).toHaveLength(2));
+    await waitFor(() => expect(shell.enviados("baixar_modelo")).toHaveLength(2));
     await waitFor(() => expect(alerta()).toBeNull());
     expect(screen.queryByRole("progressbar")).toBeNull();
   });
@@ -114,7 +108,7 @@ describe("the model dialog", () => {
     const { pronto, fechar } = await abrir((cmd) => (cmd === "baixar_modelo" ? baixar.promessa : undefined));
     fireEvent.click(botao("Baixar 95 MB"));
     fireEvent.click(await screen.findByRole("button", { name: "Cancelar" }));
-    expect(enviados("cancelar_download")).toHaveLength(1);
+    expect(shell.enviados("cancelar_download")).toHaveLength(1);
     expect(fechar).toHaveBeenCalledOnce();
     baixar.resolver(null);
     await new Promise((r) => setTimeout(r, 10));
@@ -125,7 +119,7 @@ describe("the model dialog", () => {
     const { fechar } = await abrir();
     fireEvent.click(botao("Agora não"));
     expect(fechar).toHaveBeenCalledOnce();
-    expect(enviados("cancelar_download")).toHaveLength(0);
+    expect(shell.enviados("cancelar_download")).toHaveLength(0);
   });
 
   it("without the runtime, says so and still imports a model file", async () => {
@@ -137,7 +131,7 @@ describe("the model dialog", () => {
     expect(alerta()).toContain("ONNX Runtime");
     expect(botao("Baixar 95 MB").disabled).toBe(true);
     fireEvent.click(botao("Já tenho o arquivo"));
-    await waitFor(() => expect(enviados("importar_modelo")).toEqual([{ caminho: "/baixados/modelo.onnx" }]));
+    await waitFor(() => expect(shell.enviados("importar_modelo")).toEqual([{ caminho: "/baixados/modelo.onnx" }]));
     expect(shell.chamadas.find(([c]) => c === "plugin:dialog|open")![1]).toEqual({
       options: {
         title: "Escolha o arquivo do modelo",
@@ -181,7 +175,7 @@ describe("the duplicates dialog", () => {
   it("turns into the model dialog when the model is missing", async () => {
     const props = await abrir(() => undefined);
     await waitFor(() => expect(props.sem_modelo).toHaveBeenCalledOnce());
-    expect(enviados("repetidas")).toHaveLength(0);
+    expect(shell.enviados("repetidas")).toHaveLength(0);
   });
 
   it("lists the pairs whose pieces are still there, and opens a piece", async () => {
@@ -236,10 +230,10 @@ describe("the report dialog", () => {
     expect(shell.chamadas.find(([c]) => c === "plugin:dialog|save")![1]).toEqual({
       options: { title: "Salvar relatório", defaultPath: "Moedas - inventário.html", filters: [{ name: "Página HTML", extensions: ["html"] }] },
     });
-    expect(enviados("gerar_relatorio")).toEqual([{ destino: "/docs/Moedas - inventário.html", titulo: "Seguro 2026", responsavel: "" }]);
+    expect(shell.enviados("gerar_relatorio")).toEqual([{ destino: "/docs/Moedas - inventário.html", titulo: "Seguro 2026", responsavel: "" }]);
     expect(screen.queryByRole("button", { name: "Gerar relatório" })).toBeNull();
     fireEvent.click(botao("Abrir relatório"));
-    expect(enviados("abrir_relatorio")).toEqual([{ caminho: "/docs/Moedas - inventário.html" }]);
+    expect(shell.enviados("abrir_relatorio")).toEqual([{ caminho: "/docs/Moedas - inventário.html" }]);
   });
 
   it("writes nothing when the picker is cancelled, and shows a failed write", async () => {
@@ -251,7 +245,7 @@ describe("the report dialog", () => {
     });
     fireEvent.click(botao("Gerar relatório"));
     await new Promise((r) => setTimeout(r, 10));
-    expect(enviados("gerar_relatorio")).toHaveLength(0);
+    expect(shell.enviados("gerar_relatorio")).toHaveLength(0);
     destino = "/docs/r.html";
     fireEvent.click(botao("Gerar relatório"));
     await waitFor(() => expect(alerta()).toContain("Não foi possível gravar r.html: disco cheio."));
@@ -276,11 +270,11 @@ describe("the removed-items dialog", () => {
     });
     await screen.findByText("Dois réis");
     expect(document.querySelector(".rec-p.estatico")?.textContent).toBe("Dois réis · Moeda");
-    expect(enviados("foto")).toHaveLength(0);
+    expect(shell.enviados("foto")).toHaveLength(0);
     fireEvent.click(screen.getAllByRole("button", { name: "Trazer de volta" })[0]!);
     await waitFor(() => expect(screen.queryByText("Dois réis")).toBeNull());
     expect(ao_mudar_visao).toHaveBeenCalledWith(volta);
-    expect(enviados("restaurar_item")).toEqual([{ id: "a1" }]);
+    expect(shell.enviados("restaurar_item")).toEqual([{ id: "a1" }]);
     fireEvent.click(botao("Trazer de volta"));
     await waitFor(() => expect(alerta()).toBe("Esse item não está mais na coleção."));
     expect(screen.getByText("Dois réis de novo")).toBeTruthy();

@@ -2,12 +2,12 @@
 // shows of the answers.
 
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/preact";
-import { afterAll, afterEach, beforeAll, describe, expect, it, type Mock, vi } from "vitest";
+import { afterAll, afterEach, describe, expect, it, type Mock, vi } from "vitest";
 
 import { item_vazio } from "../../src/item";
 import type { Painel } from "../../src/painel";
 import type { Detalhes, Foto, Item, VisaoColecao } from "../../src/tipos";
-import { adiado, carregar_telas, instalar_shell, remover_shell, type Responder, type ShellFalso } from "./shell_falso";
+import { adiado, carregar_telas, instalar_shell, remover_shell, type Responder } from "./shell_falso";
 
 const FOTO: Foto = { arquivo: "fotos/a1.jpg", miniatura: "miniaturas/a1.jpg", lado: "frente", largura: 800, altura: 800 };
 const MOEDA: Item = { ...item_vazio("moeda"), id: "a1", titulo: "2000 réis", estado: "mbc", fotos: [FOTO], criado: "c", alterado: "c" };
@@ -66,8 +66,12 @@ function motor(itens: Item[], extra: Responder = () => undefined): Responder {
   };
 }
 
-let shell: ShellFalso;
-let telas: Awaited<ReturnType<typeof carregar_telas>>;
+// The screens are loaded once, inside the program's stand-in.
+const shell = instalar_shell();
+const telas = await carregar_telas();
+afterAll(remover_shell);
+afterEach(cleanup);
+
 let props: {
   ao_mudar_visao: Mock<(v: VisaoColecao) => void>;
   fechar: Mock<() => void>;
@@ -91,15 +95,6 @@ async function abrir(inicial: Item, responder: Responder, itens: Item[] = [MOEDA
 
 const campo = (rotulo: string) => screen.getByLabelText(rotulo) as HTMLInputElement;
 const botao = (nome: string | RegExp) => screen.getByRole("button", { name: nome }) as HTMLButtonElement;
-const enviados = (cmd: string) => shell.chamadas.filter(([c]) => c === cmd).map(([, a]) => a);
-
-// The screens are loaded once, inside the program's stand-in, outside the tests' time limits.
-beforeAll(async () => {
-  shell = instalar_shell();
-  telas = await carregar_telas();
-}, 60_000);
-afterAll(() => remover_shell());
-afterEach(() => cleanup());
 
 describe("a new piece", () => {
   it("is saved before its photos, which come in as front, back and a side without name", async () => {
@@ -108,14 +103,14 @@ describe("a new piece", () => {
     expect(screen.getByText("Preencha o que souber; dá para completar depois.")).toBeTruthy();
     fireEvent.input(campo("Nome"), { target: { value: "Moeda do pote" } });
     fireEvent.click(botao("Adicionar fotos"));
-    await waitFor(() => expect(enviados("importar_foto")).toHaveLength(3));
+    await waitFor(() => expect(shell.enviados("importar_foto")).toHaveLength(3));
     expect(shell.comandos().filter((c) => c === "salvar_item" || c === "importar_foto")).toEqual([
       "salvar_item",
       "importar_foto",
       "importar_foto",
       "importar_foto",
     ]);
-    expect(enviados("importar_foto")).toEqual([
+    expect(shell.enviados("importar_foto")).toEqual([
       { id: "novo1", caminho: "/f/a.jpg", lado: "frente", recortar: true },
       { id: "novo1", caminho: "/f/b.png", lado: "verso", recortar: true },
       { id: "novo1", caminho: "C:\\f\\c.webp", lado: "", recortar: true },
@@ -159,7 +154,7 @@ describe("a new piece", () => {
     fireEvent.click(botao("Salvar"));
     salvar.resolver(["z9", visao_de([{ ...item_vazio(), id: "z9", titulo: "X" }])]);
     await waitFor(() => expect(props.fechar).toHaveBeenCalledOnce());
-    expect(enviados("salvar_item")).toHaveLength(1);
+    expect(shell.enviados("salvar_item")).toHaveLength(1);
   });
 });
 
@@ -173,7 +168,7 @@ describe("a stored piece", () => {
     expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("2000 réis");
     fireEvent.click(botao("Salvar"));
     await waitFor(() => expect(props.fechar).toHaveBeenCalledOnce());
-    const item = enviados("salvar_item")[0]!.item as Item;
+    const item = shell.enviados("salvar_item")[0]!.item as Item;
     expect(item).toMatchObject({ id: "a1", pais: " Brasil ", quantidade: 2, compra: { valor: 12.5, moeda: "BRL", origem: "" } });
   });
 
@@ -185,8 +180,8 @@ describe("a stored piece", () => {
     expect(screen.getByLabelText("Quanto pagou (BRL)")).toBe(pago);
     fireEvent.input(pago, { target: { value: "30" } });
     fireEvent.click(botao("Salvar"));
-    await waitFor(() => expect(enviados("salvar_item")).toHaveLength(1));
-    expect((enviados("salvar_item")[0]!.item as Item).compra).toEqual({ valor: 30, moeda: "USD", data: "2025-12-01", origem: "Troco" });
+    await waitFor(() => expect(shell.enviados("salvar_item")).toHaveLength(1));
+    expect((shell.enviados("salvar_item")[0]!.item as Item).compra).toEqual({ valor: 30, moeda: "USD", data: "2025-12-01", origem: "Troco" });
   });
 
   it("keeps an empty quantity field empty while it stands for 1", async () => {
@@ -211,7 +206,7 @@ describe("a stored piece", () => {
     fireEvent.click(botao("Salvar"));
     await screen.findByRole("alert");
     expect(screen.getByRole("alert").textContent).toBe("Confira o campo referências de preço: o valor precisa ser maior que zero.");
-    const ref = (enviados("salvar_item")[0]!.item as Item).referencias[0]!;
+    const ref = (shell.enviados("salvar_item")[0]!.item as Item).referencias[0]!;
     expect(ref).toMatchObject({ fonte: "", url: "", valor: 0, moeda: "BRL", estado: "mbc", vendido: true });
     expect(props.fechar).not.toHaveBeenCalled();
     expect(botao("Salvar").disabled).toBe(false);
@@ -250,8 +245,8 @@ describe("a stored piece", () => {
     await new Promise((r) => setTimeout(r, 10));
     expect(screen.queryByText("VF")).toBeNull();
     fireEvent.click(botao("Salvar"));
-    await waitFor(() => expect(enviados("salvar_item")).toHaveLength(1));
-    expect(enviados("salvar_item")[0]!.item).toMatchObject({ tipo: "carta", estado: null });
+    await waitFor(() => expect(shell.enviados("salvar_item")).toHaveLength(1));
+    expect(shell.enviados("salvar_item")[0]!.item).toMatchObject({ tipo: "carta", estado: null });
   });
 
   it("shows the range of the piece as it is now, whatever order the answers arrive in", async () => {
@@ -277,7 +272,7 @@ describe("a stored piece", () => {
     await new Promise((r) => setTimeout(r, 10));
     expect(valor()).toBe("R$\u00a030,00");
     fireEvent.click(botao("eBay"));
-    expect(enviados("abrir_link")).toEqual([{ url: "https://www.ebay.com/x" }]);
+    expect(shell.enviados("abrir_link")).toEqual([{ url: "https://www.ebay.com/x" }]);
   });
 
   it("takes a photo off at once and keeps the other typing", async () => {
@@ -285,7 +280,7 @@ describe("a stored piece", () => {
     fireEvent.input(campo("Nome"), { target: { value: "Renomeada" } });
     fireEvent.click(botao("Tirar esta foto"));
     await waitFor(() => expect(screen.queryByRole("button", { name: "Tirar esta foto" })).toBeNull());
-    expect(enviados("tirar_foto")).toEqual([{ id: "a1", arquivo: "fotos/a1.jpg" }]);
+    expect(shell.enviados("tirar_foto")).toEqual([{ id: "a1", arquivo: "fotos/a1.jpg" }]);
     expect(campo("Nome").value).toBe("Renomeada");
     expect(botao("Adicionar fotos")).toBeTruthy();
     expect(botao("Reconhecer").disabled).toBe(true);
@@ -295,7 +290,7 @@ describe("a stored piece", () => {
     await abrir(MOEDA, motor([MOEDA, CARTA]));
     fireEvent.click(botao("Tirar da coleção"));
     await waitFor(() => expect(props.fechar).toHaveBeenCalledOnce());
-    expect(enviados("remover_item")).toEqual([{ id: "a1" }]);
+    expect(shell.enviados("remover_item")).toEqual([{ id: "a1" }]);
     expect(props.ao_mudar_visao.mock.calls[0]![0].itens.map((i: Item) => i.id)).toEqual(["b2"]);
   });
 });

@@ -12,6 +12,8 @@ export type Responder = (cmd: string, args: Record<string, unknown>) => unknown;
 export interface ShellFalso {
   chamadas: [string, Record<string, unknown>][];
   comandos: () => string[];
+  // The arguments of every call of that command, in order.
+  enviados: (cmd: string) => Record<string, unknown>[];
   emitir: (evento: string, payload: unknown) => void;
   // A new test: no calls recorded, no listeners, and this responder.
   preparar: (responder: Responder) => void;
@@ -39,6 +41,7 @@ export function instalar_shell(): ShellFalso {
   return {
     chamadas,
     comandos: () => chamadas.map(([c]) => c).filter((c) => !c.startsWith("plugin:event")),
+    enviados: (cmd) => chamadas.filter(([c]) => c === cmd).map(([, a]) => a),
     emitir: (evento, payload) => {
       for (const fn of ouvintes.values()) fn({ event: evento, id: 99, payload });
     },

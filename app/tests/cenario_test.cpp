@@ -488,4 +488,179 @@ TEST_F(Cenario, WithAModelTheImportedPhotoGetsItsSignature) {
   EXPECT_EQ(assinaturas[gerador_onnx::sha256(jpeg).substr(0, 16)].get<std::string>().size(), 4096u);
 }
 
+// A JPEG made here: a left-to-right blend from one colour to another, 640 × 480.
+std::string jpeg_degrade(std::array<std::uint8_t, 3> de, std::array<std::uint8_t, 3> para) {
+  foto::ImagemRGB imagem{640, 480, std::vector<std::uint8_t>(640 * 480 * 3)};
+  for (std::uint32_t y = 0; y < 480; ++y) {
+    for (std::uint32_t x = 0; x < 640; ++x) {
+      for (std::size_t c = 0; c < 3; ++c) {
+        imagem.dados[(y * 640 + x) * 3 + c] =
+            static_cast<std::uint8_t>((de[c] * (639 - x) + para[c] * x) / 639);
+      }
+    }
+  }
+  return *foto::codificar_jpeg(imagem, 92);
+}
+
+// A collection of two pieces whose photos were imported without a model: "um" with a.jpg,
+// "dois" with a.jpg (the same file) and then b.jpg. Answers the stored names of a and b.
+std::pair<std::string, std::string> pecas_com_fotos(const fs::path& casa, const fs::path& colecao) {
+  const std::string a = jpeg_degrade({200, 120, 40}, {90, 60, 30});
+  const std::string b = jpeg_degrade({20, 60, 200}, {220, 230, 240});
+  teste::escrever(casa / "a.jpg", a);
+  teste::escrever(casa / "b.jpg", b);
+  const auto importar = [&](const std::string& id, const char* arquivo) {
+    return pedido("importar_foto", {{"id", id},
+                                    {"caminho", (casa / arquivo).string()},
+                                    {"lado", "frente"},
+                                    {"recortar", false}});
+  };
+  const json abrir = pedido("abrir_colecao", {{"pasta", colecao.string()}});
+  auto r = executar(
+      casa,
+      {pedido("criar_colecao", {{"pasta", colecao.string()}, {"nome", "M"}, {"moeda", "BRL"}}),
+       pedido("salvar_item", {{"item", {{"id", "um"}, {"tipo", "moeda"}, {"titulo", "Um"}}}}),
+       pedido("salvar_item", {{"item", {{"id", "dois"}, {"tipo", "moeda"}, {"titulo", "Dois"}}}})});
+  EXPECT_EQ(r.size(), 3u);
+  // One import a run, so the photos keep this order.
+  for (const auto& [id, arquivo] :
+       {std::pair{"um", "a.jpg"}, {"dois", "a.jpg"}, {"dois", "b.jpg"}}) {
+    r = executar(casa, {abrir, importar(id, arquivo)});
+    EXPECT_TRUE(r.size() == 2 && r[1].contains("ok")) << json(r).dump();
+  }
+  EXPECT_FALSE(fs::exists(colecao / "assinaturas.json"));
+  return {gerador_onnx::sha256(a).substr(0, 16), gerador_onnx::sha256(b).substr(0, 16)};
+}
+
+TEST_F(Cenario, DuplicatesAndRecognitionOfImportedPhotos) {
+  const fs::path colecao = perfil.casa() / "Moedas";
+  const auto [a, b] = pecas_com_fotos(perfil.casa(), colecao);
+  instalar_modelo(perfil, ambiente, {.comprimento = 768, .grade = 4});
+  const json abrir = pedido("abrir_colecao", {{"pasta", colecao.string()}});
+
+  // Three photos to index, one of them a second use of a file: (1,3), (2,3), (3,3), then the pair.
+  auto r = executar(perfil.casa(), {abrir, pedido("repetidas")});
+  ASSERT_EQ(r.size(), 5u);
+  for (std::uint64_t k = 1; k <= 3; ++k) {
+    EXPECT_EQ(r[k],
+              json({{"evento", "indexar-progresso"}, {"dados", {{"feitos", k}, {"total", 3}}}}));
+  }
+  const json pares = ok(r[4]);
+  ASSERT_EQ(pares.size(), 1u);
+  EXPECT_EQ(pares[0]["a"], "um");
+  EXPECT_EQ(pares[0]["b"], "dois");
+  EXPECT_NEAR(pares[0]["semelhanca"].get<double>(), 1.0, 1e-5);
+  const json assinaturas = json::parse(teste::ler(colecao / "assinaturas.json"));
+  EXPECT_EQ(assinaturas.size(), 2u);
+  EXPECT_TRUE(assinaturas.contains(a) && assinaturas.contains(b));
+
+  // Nothing left to index: no event; the suggestion is stored and the other piece is listed.
+  r = executar(perfil.casa(), {abrir, pedido("reconhecer", {{"id", "um"}})});
+  ASSERT_EQ(r.size(), 2u);
+  const json reconhecido = ok(r[1]);
+  ASSERT_EQ(reconhecido["tipos"].size(), 6u);
+  for (const json& par : reconhecido["tipos"]) {
+    EXPECT_TRUE(par.is_array() && par.size() == 2 && par[0].is_string() && par[1].is_number());
+  }
+  EXPECT_EQ(reconhecido["sugestao"]["tipo"], reconhecido["tipos"][0][0]);
+  EXPECT_EQ(reconhecido["sugestao"]["confianca"], reconhecido["tipos"][0][1]);
+  ASSERT_EQ(reconhecido["parecidas"].size(), 1u);
+  const json parecida = reconhecido["parecidas"][0];
+  EXPECT_EQ(parecida["item"], "dois");
+  EXPECT_EQ(parecida["titulo"], "Dois");
+  EXPECT_EQ(parecida["possivel_repetida"], true);
+  const std::string miniatura = parecida["miniatura"];
+  EXPECT_TRUE(miniatura == "miniaturas/" + a + ".jpg" || miniatura == "miniaturas/" + b + ".jpg");
+  const json guardada = json::parse(teste::ler(colecao / "colecao.json"))["itens"][0];
+  EXPECT_EQ(guardada["sugestao"], reconhecido["sugestao"]);
+}
+
+// The tool driven line by line: each request written when the test chooses, the output read as
+// it comes.
+class FerramentaAoVivo {
+ public:
+  FerramentaAoVivo() {
+    int entrada[2], saida[2];
+    EXPECT_EQ(::pipe(entrada), 0);
+    EXPECT_EQ(::pipe(saida), 0);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, entrada[0], 0);
+    posix_spawn_file_actions_adddup2(&acoes, saida[1], 1);
+    posix_spawn_file_actions_addclose(&acoes, entrada[1]);
+    posix_spawn_file_actions_addclose(&acoes, saida[0]);
+    std::string programa = ORBISLE_COMANDOS;
+    char* argv[] = {programa.data(), nullptr};
+    EXPECT_EQ(posix_spawn(&pid_, programa.c_str(), &acoes, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&acoes);
+    ::close(entrada[0]);
+    ::close(saida[1]);
+    escrita_ = ::fdopen(entrada[1], "w");
+    leitura_ = ::fdopen(saida[0], "r");
+  }
+  ~FerramentaAoVivo() {
+    if (escrita_) std::fclose(escrita_);
+    std::fclose(leitura_);
+    int situacao = 0;
+    ::waitpid(pid_, &situacao, 0);
+  }
+
+  void enviar(const json& pedido) {
+    std::fputs((pedido.dump() + "\n").c_str(), escrita_);
+    std::fflush(escrita_);
+  }
+  // The next output line; null at the end of the output.
+  json ler() {
+    char* linha = nullptr;
+    std::size_t n = 0;
+    const bool lida = ::getline(&linha, &n, leitura_) > 0;
+    json j = lida ? json::parse(linha) : json();
+    std::free(linha);
+    return j;
+  }
+  // Ends the input and answers the rest of the output.
+  std::vector<json> terminar() {
+    std::fclose(escrita_);
+    escrita_ = nullptr;
+    std::vector<json> resto;
+    for (json j = ler(); !j.is_null(); j = ler()) resto.push_back(j);
+    return resto;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::FILE* escrita_ = nullptr;
+  std::FILE* leitura_ = nullptr;
+};
+
+TEST_F(Cenario, ASaveSentWhileDuplicatesAreIndexedWaitsForThem) {
+  const fs::path colecao = perfil.casa() / "Moedas";
+  pecas_com_fotos(perfil.casa(), colecao);
+  instalar_modelo(perfil, ambiente, {.comprimento = 768, .grade = 4});
+
+  FerramentaAoVivo ferramenta;
+  ferramenta.enviar(pedido("abrir_colecao", {{"pasta", colecao.string()}}));
+  const json aberta = ok(ferramenta.ler());
+  ferramenta.enviar(pedido("repetidas"));
+  // The first photo is indexed: the job holds the collection until it has answered.
+  EXPECT_EQ(ferramenta.ler(),
+            json({{"evento", "indexar-progresso"}, {"dados", {{"feitos", 1}, {"total", 3}}}}));
+  json peca = aberta["itens"][0];
+  peca["titulo"] = "Um, renomeada";
+  ferramenta.enviar(pedido("salvar_item", {{"item", peca}}));
+  const auto resto = ferramenta.terminar();
+  ASSERT_EQ(resto.size(), 4u);
+  EXPECT_EQ(resto[0]["dados"]["feitos"], 2);
+  EXPECT_EQ(resto[1]["dados"]["feitos"], 3);
+  // Both answers after the whole indexing. The job lets go of the collection just before its
+  // answer is written, so the two may come in either order.
+  ASSERT_TRUE(resto[2].contains("ok") && resto[3].contains("ok"));
+  const bool pares_antes = ok(resto[3])[0].is_string();
+  const json& pares = ok(resto[pares_antes ? 2 : 3]);
+  const json& salvo = ok(resto[pares_antes ? 3 : 2]);
+  EXPECT_EQ(pares.size(), 1u);
+  EXPECT_EQ(salvo[0], "um");
+  EXPECT_EQ(salvo[1]["itens"][0]["titulo"], "Um, renomeada");
+}
+
 }  // namespace

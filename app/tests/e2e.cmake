@@ -27,4 +27,12 @@ elseif(TARGET orbisle)
     set_tests_properties(shell_ponte_e2e PROPERTIES LABELS e2e TIMEOUT 120 RESOURCE_LOCK xvfb
                          ENVIRONMENT "ORBISLE_TESTE_COM_TELA=1")
   endif()
+  # The start and collection screens in the program, with a collection made by orbisle-comandos.
+  if(TARGET orbisle-comandos)
+    add_test(NAME telas_e2e
+             COMMAND ${tela} ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/telas.py
+                     $<TARGET_FILE:orbisle> $<TARGET_FILE:orbisle-comandos>)
+    set_tests_properties(telas_e2e PROPERTIES LABELS e2e TIMEOUT 600 RESOURCE_LOCK xvfb
+                         ENVIRONMENT "ORBISLE_ARTEFATOS=${CMAKE_BINARY_DIR}/artefatos/telas_e2e")
+  endif()
 endif()

@@ -9,7 +9,7 @@ import type { Faixa, Item } from "./tipos";
 
 // A card that stays built this long asks for its picture and range: while a search is typed, the
 // cards of the passing results come and go without loading the engine or the page with answers.
-const ESPERA_PARA_PEDIR = 150;
+const ESPERA_PARA_PEDIR = 300;
 // Pictures asked before by a card: the bridge answers them at once from its cache.
 const miniaturas_pedidas = new Set<string>();
 

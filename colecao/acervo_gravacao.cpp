@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "colecao/acervo.hpp"
+#include "colecao/descritor.hpp"
 #include "colecao/idioma.hpp"
 #include "colecao/json.hpp"
 
@@ -20,17 +21,8 @@ namespace fs = std::filesystem;
 namespace acervo {
 namespace {
 
-std::error_code erro_do_sistema() {
-  return {errno, std::system_category()};
-}
-
-// Closes on every path out of the write.
-struct Descritor {
-  int fd = -1;
-  ~Descritor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
+using descritor::Descritor;
+using descritor::erro_do_sistema;
 
 // Reads into `destino` until it is full or the file ends; answers how many bytes came.
 std::expected<std::size_t, std::error_code> ler_ate_encher(int fd, char* destino,

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "colecao/acervo.hpp"
+#include "colecao/descritor.hpp"
 #include "colecao/idioma.hpp"
 #include "colecao/json.hpp"
 #include "colecao/modelo.hpp"
@@ -36,9 +37,7 @@ constexpr long REDIRECIONAMENTOS = 10;
 // flush at the end waits only for the last of them.
 constexpr std::uint64_t PASSO_DA_ESCRITA = 8 << 20;
 
-std::error_code erro_do_sistema() {
-  return {errno, std::system_category()};
-}
+using descritor::erro_do_sistema;
 
 void iniciar_curl() {
   static std::once_flag uma_vez;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "colecao/acervo.hpp"
+#include "colecao/descritor.hpp"
 #include "colecao/idioma.hpp"
 #include "colecao/modelo.hpp"
 
@@ -18,16 +19,8 @@ namespace {
 
 constexpr std::size_t BLOCO = 1 << 20;
 
-std::error_code erro_do_sistema() {
-  return {errno, std::system_category()};
-}
-
-struct Descritor {
-  int fd = -1;
-  ~Descritor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
+using descritor::Descritor;
+using descritor::erro_do_sistema;
 
 // The file's size and SHA-256 (lower-case hexadecimal), read 1 MiB at a time.
 struct Conteudo {

@@ -45,7 +45,15 @@ void iniciar_curl() {
 }
 
 // Why the transfer was stopped from this side.
-enum class Parada { nenhuma, cancelada, limite_do_corpo, tempo_do_corpo, criar_parcial, gravar };
+enum class Parada {
+  nenhuma,
+  status_de_falha,
+  cancelada,
+  limite_do_corpo,
+  tempo_do_corpo,
+  criar_parcial,
+  gravar
+};
 
 struct Transferencia {
   const LocalModelo& local;
@@ -57,6 +65,7 @@ struct Transferencia {
   int fd = -1;
   bool corpo = false;             // the final response's head has arrived
   bool redirecionamento = false;  // the response being read names a Location
+  long status = 0;                // of a final response that failed the request
   Relogio::time_point inicio_do_corpo{};
   std::uint64_t feitos = 0;
   std::uint64_t avisado = 0;
@@ -131,7 +140,14 @@ std::size_t ao_cabecalho(char* dados, std::size_t tamanho, std::size_t n, void* 
     long status = 0;
     curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
     const bool provisoria = status < 200 || (status / 100 == 3 && t.redirecionamento);
-    if (!provisoria && status < 400 && !t.corpo) {
+    if (provisoria) return tamanho * n;
+    // Only 400 to 599 fail the request; any other final status is read as the file.
+    if (status >= 400 && status <= 599) {
+      t.status = status;
+      t.parada = Parada::status_de_falha;
+      return 0;
+    }
+    if (!t.corpo) {
       t.corpo = true;
       t.inicio_do_corpo = Relogio::now();
       if (!t.criar_parcial()) return 0;
@@ -176,13 +192,8 @@ int ao_andamento(void* contexto, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 }
 
 // The client's description of a failed request or read.
-std::string descrever(CURL* curl, CURLcode codigo, const char* detalhe) {
+std::string descrever(CURLcode codigo, const char* detalhe) {
   switch (codigo) {
-    case CURLE_HTTP_RETURNED_ERROR: {
-      long status = 0;
-      curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-      return "http status: " + std::to_string(status);
-    }
     case CURLE_OPERATION_TIMEDOUT:
       return "timeout: connect";
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -270,7 +281,6 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, REDIRECIONAMENTOS);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, LIMITE_DE_CONEXAO_MS);
-  curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(c, CURLOPT_PROXY, usar_proxy.c_str());
   curl_easy_setopt(c, CURLOPT_NOPROXY, sem_proxy.c_str());
   // A proxy's answer to CONNECT is not the server's response head.
@@ -292,6 +302,9 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
   const std::string limite =
       "the response body is larger than request limit: " + std::to_string(t.limite());
   switch (t.parada) {
+    case Parada::status_de_falha:
+      return std::unexpected(idioma::frase(
+          "msg-modelo-baixar", {{"mensagem", "http status: " + std::to_string(t.status)}}));
     case Parada::cancelada:
       t.apagar_parcial();
       return std::unexpected("cancelado");
@@ -307,7 +320,7 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
       break;
   }
   if (codigo != CURLE_OK) {
-    const std::string descricao = descrever(c, codigo, detalhe);
+    const std::string descricao = descrever(codigo, detalhe);
     if (t.fd >= 0) return std::unexpected(erro_parou(descricao));
     return std::unexpected(idioma::frase("msg-modelo-baixar", {{"mensagem", descricao}}));
   }

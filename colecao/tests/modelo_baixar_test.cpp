@@ -177,6 +177,24 @@ TEST_F(Baixar, RequestFailuresWriteNothing) {
   EXPECT_EQ(baixar().r.error(), comeco + "http status: 500" + fim);
 }
 
+TEST_F(Baixar, OnlyStatuses400To599AreFailures) {
+  // A final status outside 400 to 599 is no failure of the request: its body is the file.
+  for (int status : {599, 400}) {
+    servir(CAMINHO, bytes, status);
+    auto r = baixar();
+    ASSERT_FALSE(r.r);
+    EXPECT_EQ(r.r.error(), "não foi possível baixar o modelo (http status: " +
+                               std::to_string(status) + "). Confira a internet e tente de novo.");
+    EXPECT_TRUE(r.eventos.empty());
+    EXPECT_FALSE(fs::exists(parcial()));
+  }
+  servir(CAMINHO, bytes, 600);
+  auto r = baixar();
+  ASSERT_TRUE(r.r) << r.r.error();
+  EXPECT_EQ(ler(arquivo()), bytes);
+  EXPECT_TRUE(modelo::instalado(local));
+}
+
 TEST_F(Baixar, WhatArrivesMustBeTheFile) {
   // An earlier model file (not installed: no digest file) stays until a right file arrives.
   escrever(arquivo(), "earlier model");

@@ -31,7 +31,7 @@ SituacaoModelo situacao_modelo() {
       .bytes = local.bytes,
       .nome = std::string(modelo::MODELO.nome),
       .licenca = std::string(modelo::MODELO.licenca),
-      .pasta = local.pasta.string(),
+      .pasta = acervo::texto_do_caminho(local.pasta),
       .motor = motor,
   };
 }

@@ -349,6 +349,10 @@ TEST_F(Despacho, SituacaoModelo) {
                 json(modelos().string()).dump() + ",\"motor\":true}");
   perfil.ambiente().definir("ORT_DYLIB_PATH", (modelos() / "nada.so").string());
   EXPECT_EQ(chamar(p.aplicacao, "situacao_modelo").valor()["motor"], false);
+  // A folder whose name is not UTF-8 is shown with a replacement character.
+  perfil.ambiente().definir("TAMBERLY_MODELOS_PASTA", modelos().string() + "/m\xff");
+  EXPECT_EQ(chamar(p.aplicacao, "situacao_modelo").valor()["pasta"],
+            modelos().string() + "/m\uFFFD");
 }
 
 }  // namespace

@@ -8,18 +8,17 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "colecao/acervo.hpp"
 
 extern char** environ;
 
 namespace app {
 
 namespace {
-
-std::string texto_do_sistema(int codigo) {
-  return std::string(std::strerror(codigo)) + " (os error " + std::to_string(codigo) + ")";
-}
 
 std::vector<char*> vetor(const std::vector<std::string>& argumentos) {
   std::vector<char*> argv;
@@ -40,7 +39,7 @@ std::expected<void, std::string> iniciar(const std::vector<std::string>& argumen
   auto argv = vetor(argumentos);
   pid_t pid = 0;
   if (int erro = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ)) {
-    return std::unexpected(texto_do_sistema(erro));
+    return std::unexpected(acervo::texto_do_sistema({erro, std::system_category()}));
   }
   std::thread([pid] { esperar(pid); }).detach();
   return {};

@@ -2,7 +2,7 @@
 // card holding a header, a body and an optional footer.
 
 import type { ComponentChildren } from "preact";
-import { useId } from "preact/hooks";
+import { useId, useRef } from "preact/hooks";
 
 import { Icone } from "./icone";
 import { traduzir } from "./idioma";
@@ -22,14 +22,20 @@ export interface PropsDaMoldura {
 
 export function MolduraDialogo(props: PropsDaMoldura) {
   const id = useId();
+  // A press that starts on the card and ends on the backdrop (selecting a field's text past the
+  // card's edge) is clicked on the layer itself: only a press that starts there closes.
+  const no_cartao = useRef(false);
   return (
     <div
       class="modal on"
       role="dialog"
       aria-modal="true"
       aria-labelledby={id}
+      onMouseDown={(e) => {
+        no_cartao.current = e.target !== e.currentTarget;
+      }}
       onClick={(e) => {
-        if (e.target === e.currentTarget && props.fechar_pelo_fundo !== false) props.on_close();
+        if (e.target === e.currentTarget && !no_cartao.current && props.fechar_pelo_fundo !== false) props.on_close();
       }}
     >
       <div class={props.largo ? "card moldura largo" : "card moldura"}>

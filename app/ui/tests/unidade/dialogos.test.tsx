@@ -251,6 +251,22 @@ describe("the report dialog", () => {
     await waitFor(() => expect(alerta()).toContain("Não foi possível gravar r.html: disco cheio."));
     expect(botao("Gerar relatório")).toBeTruthy();
   });
+
+  it("stays open when a press inside it ends on the backdrop, and closes by a press on the backdrop", async () => {
+    await preparar(() => undefined);
+    const fechar = vi.fn();
+    const { container } = render(<telas.DialogoRelatorio visao={visao_de([A])} fechar={fechar} />);
+    const fundo = container.querySelector(".modal") as HTMLElement;
+    // Selecting the title's text and letting go past the card's edge: the click lands on the layer.
+    fireEvent.mouseDown(screen.getByLabelText("Título"));
+    fireEvent.mouseUp(fundo);
+    fireEvent.click(fundo);
+    expect(fechar).not.toHaveBeenCalled();
+    fireEvent.mouseDown(fundo);
+    fireEvent.mouseUp(fundo);
+    fireEvent.click(fundo);
+    expect(fechar).toHaveBeenCalledOnce();
+  });
 });
 
 describe("the removed-items dialog", () => {

@@ -29,7 +29,9 @@ export function TelaInicio({ sobre, ao_abrir }: PropsDaTelaInicio) {
   const [moeda, set_moeda] = useState("BRL");
   const [ocupado, set_ocupado] = useState(false);
   const [erro, set_erro] = useState<Erro | null>(null);
-  // The frame replaces this screen on success; nothing is set on it afterwards.
+  // The frame replaces this screen on success; nothing is set on it afterwards. A collection
+  // answered after the screen was rebuilt (a change of language meanwhile) still goes to the
+  // frame: the engine holds it open already.
   const viva = useRef(true);
   useEffect(
     () => () => {
@@ -45,8 +47,7 @@ export function TelaInicio({ sobre, ao_abrir }: PropsDaTelaInicio) {
     set_ocupado(true);
     set_erro(null);
     try {
-      const visao = await acao();
-      if (viva.current) ao_abrir(visao);
+      ao_abrir(await acao());
     } catch (e) {
       if (viva.current) set_erro(normalizar_erro(e));
     } finally {

@@ -182,3 +182,16 @@ it("a change of language rebuilds the screen: default name of the language, fold
   expect((screen.getByLabelText("Currency of the values") as HTMLSelectElement).value).toBe("BRL");
   expect(screen.queryByRole("alert")).toBeNull();
 });
+
+it("a collection answered after a change of language still opens", async () => {
+  const chamada = adiado<VisaoColecao>();
+  vi.spyOn(ex, "sobre").mockResolvedValue(SOBRE);
+  vi.spyOn(ex, "criar_colecao").mockReturnValue(chamada.promessa);
+  render(<JanelaPrincipal />);
+  await screen.findByText("versão 0.1.2");
+  fireEvent.click(criar());
+  fireEvent.change(screen.getByLabelText("Idioma"), { target: { value: "en" } });
+  await screen.findByText("version 0.1.2");
+  chamada.resolver({ ...visao(), nome: "Selos da tia" });
+  expect(await screen.findByRole("heading", { name: "Selos da tia" })).toBeTruthy();
+});

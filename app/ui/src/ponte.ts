@@ -167,11 +167,12 @@ export const abrir_pasta = (caminho: string) => alvo.abrir_pasta(caminho);
 export const abrir_relatorio = (caminho: string) => alvo.abrir_relatorio(caminho);
 export const abrir_link = (url: string) => alvo.abrir_link(url);
 export const definir_idioma = (codigo: string) => alvo.definir_idioma(codigo);
-// Titles and filter names are the texts to show, already in the page's language.
-export const escolher_pasta = (titulo: string) => alvo.escolher_pasta(titulo);
-export const escolher_fotos = () => alvo.escolher_fotos();
+// Titles and filter names are the texts to show, already in the page's language. A picker that
+// fails to open ends the action as a cancelled one does: nothing was chosen.
+export const escolher_pasta = (titulo: string) => alvo.escolher_pasta(titulo).catch(() => undefined);
+export const escolher_fotos = () => alvo.escolher_fotos().catch((): string[] => []);
 export const escolher_arquivo = (titulo: string, filtro: string, extensoes: string[]) =>
-  alvo.escolher_arquivo(titulo, filtro, extensoes);
+  alvo.escolher_arquivo(titulo, filtro, extensoes).catch(() => undefined);
 export const escolher_destino = (titulo: string, nome_padrao: string, filtro: string, extensao: string) =>
-  alvo.escolher_destino(titulo, nome_padrao, filtro, extensao);
+  alvo.escolher_destino(titulo, nome_padrao, filtro, extensao).catch(() => undefined);
 export const controlar_janela = (acao: AcaoDaJanela) => alvo.controlar_janela(acao);

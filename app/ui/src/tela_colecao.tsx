@@ -41,9 +41,12 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
   const { resumo } = visao;
 
   const exportar = async () => {
-    const destino = await ponte
-      .escolher_destino(traduzir("dlg-salvar-planilha"), `${visao.nome}.csv`, traduzir("dlg-planilha-csv"), "csv")
-      .catch(() => undefined);
+    const destino = await ponte.escolher_destino(
+      traduzir("dlg-salvar-planilha"),
+      `${visao.nome}.csv`,
+      traduzir("dlg-planilha-csv"),
+      "csv",
+    );
     if (destino === undefined) return;
     try {
       await ponte.exportar_planilha(destino);
@@ -54,9 +57,7 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
   };
 
   const importar = async () => {
-    const caminho = await ponte
-      .escolher_arquivo(traduzir("dlg-escolha-planilha"), traduzir("dlg-planilha-csv"), ["csv"])
-      .catch(() => undefined);
+    const caminho = await ponte.escolher_arquivo(traduzir("dlg-escolha-planilha"), traduzir("dlg-planilha-csv"), ["csv"]);
     if (caminho === undefined) return;
     try {
       const r = await ponte.importar_planilha(caminho);

@@ -56,14 +56,14 @@ export function TelaInicio({ sobre, ao_abrir }: PropsDaTelaInicio) {
   };
 
   const escolher = async () => {
-    const escolhida = await ponte.escolher_pasta(traduzir("dlg-onde-guardar")).catch(() => undefined);
+    const escolhida = await ponte.escolher_pasta(traduzir("dlg-onde-guardar"));
     if (escolhida !== undefined && viva.current) {
       set_digitada(pasta_dentro_de(escolhida, nome, traduzir("colecao-padrao")));
     }
   };
 
   const abrir_outra = async () => {
-    const escolhida = await ponte.escolher_pasta(traduzir("dlg-pasta-colecao")).catch(() => undefined);
+    const escolhida = await ponte.escolher_pasta(traduzir("dlg-pasta-colecao"));
     if (escolhida !== undefined && viva.current) await executar(() => ponte.abrir_colecao(escolhida));
   };
 

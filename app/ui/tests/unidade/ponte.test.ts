@@ -133,6 +133,14 @@ describe("inside the program", () => {
     ]);
   });
 
+  it("ends the action as cancelled when a picker fails to open", async () => {
+    await carregar(() => new Error("dialog not allowed"));
+    expect(await ponte.escolher_fotos()).toEqual([]);
+    expect(await ponte.escolher_pasta("Onde")).toBeUndefined();
+    expect(await ponte.escolher_arquivo("Modelo", "ONNX", ["onnx"])).toBeUndefined();
+    expect(await ponte.escolher_destino("Salvar", "M.csv", "Planilha CSV", "csv")).toBeUndefined();
+  });
+
   it("controls its own window", async () => {
     for (const acao of ["minimizar", "maximizar", "fechar"] as const) await ponte.controlar_janela(acao);
     expect(chamadas).toEqual([

@@ -62,6 +62,12 @@ await rodar(confere, async () => {
       idioma: localStorage.getItem("idioma"),
       tema: localStorage.getItem("tema"),
     }));
+  // The frame applies a language or a theme in an effect, after the drawing the action caused:
+  // the state is read once it has come (or after a bounded wait, and then checked as it is).
+  const raiz_quando = async (condicao) => {
+    await pagina.waitForFunction(condicao, null, { timeout: 10_000 }).catch(() => undefined);
+    return raiz();
+  };
 
   let r = await raiz();
   confere.ok("the frame starts in pt-BR, left to right", r.lang === "pt-BR" && r.dir === "ltr", r);
@@ -77,7 +83,7 @@ await rodar(confere, async () => {
   await pagina.screenshot({ path: join(artefatos, "claro.png") });
 
   await pagina.selectOption(".tb-lang select", "ar");
-  r = await raiz();
+  r = await raiz_quando(() => document.documentElement.dir === "rtl" && localStorage.getItem("idioma") === "ar");
   confere.ok("Arabic runs right to left and is stored", r.lang === "ar" && r.dir === "rtl" && r.idioma === "ar", r);
   confere.ok("Arabic takes its own font", r.fonte.startsWith('"IBM Plex Sans Arabic"'), r.fonte);
   confere.ok("the Arabic face is loaded", await fontes_carregadas("IBM Plex Sans Arabic"));
@@ -90,15 +96,15 @@ await rodar(confere, async () => {
   await pagina.screenshot({ path: join(artefatos, "arabe.png") });
 
   await pagina.selectOption(".tb-lang select", "pt-BR");
-  r = await raiz();
+  r = await raiz_quando(() => document.documentElement.dir === "ltr" && localStorage.getItem("idioma") === "pt-BR");
   confere.ok("back to pt-BR, left to right", r.lang === "pt-BR" && r.dir === "ltr" && r.idioma === "pt-BR", r);
 
   await pagina.click(`.tb-actions button[aria-label="Tema claro ou escuro"]`);
-  r = await raiz();
+  r = await raiz_quando(() => document.documentElement.classList.contains("dark") && localStorage.getItem("tema") !== null);
   confere.ok("the theme button turns dark on and stores it", r.classe.includes("dark") && r.tema === "escuro", r);
   await pagina.reload();
   await pagina.waitForSelector(".titlebar");
-  r = await raiz();
+  r = await raiz_quando(() => document.documentElement.classList.contains("dark"));
   confere.ok("the theme survives a reload", r.classe.includes("dark") && r.tema === "escuro", r);
   confere.ok("the stored language survives a reload", r.lang === "pt-BR", r);
   await pagina.screenshot({ path: join(artefatos, "escuro.png") });

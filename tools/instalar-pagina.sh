@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the page's npm packages exactly as app/ui/package-lock.json names them, with no install
-# scripts. Skipped while node_modules already matches the lock; the marker's time is renewed so
-# the build sees the packages as up to date.
+# scripts. Skipped while node_modules already matches the lock. The marker is the build's sign of
+# installed packages: its time is renewed only when the lock or package.json is newer (a fresh
+# checkout), since a newer marker makes the build rebuild the page and everything that embeds it.
 set -euo pipefail
 
 ui="$(cd "$(dirname "$0")/../app/ui" && pwd)"
@@ -13,4 +14,6 @@ if [ "$(cat "$marca" 2>/dev/null || true)" != "$soma" ]; then
   (cd "$ui" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
   echo "$soma" >"$marca"
 fi
-touch "$marca"
+if [ "$marca" -ot "$ui/package-lock.json" ] || [ "$marca" -ot "$ui/package.json" ]; then
+  touch "$marca"
+fi

@@ -7,7 +7,8 @@ start screen's continue button. Measured in the page:
   - paint: from the moment the view's answer reaches the page (before it is parsed) to the first
     painted frame of the collection screen with its cards;
   - keystroke: from a key pressed in the search field to the painted frame with the new grid,
-    one key a second;
+    one key a second; and, of that, the part until the new grid is built and laid out (the
+    rest is painting);
   - what the screen asks: cards built, thumbnails and ranges requested.
 
 A virtual display has no GPU: WebKit's GL compositor then draws through a software GL, which
@@ -33,7 +34,7 @@ from janela import Driver, ambiente_isolado, gerenciador_de_janelas  # noqa: E40
 # Times in the page: every command's answer as it arrives (the bridge's reply, still a text),
 # and the frame painted after the collection screen's grid changes.
 MEDIDOR = r"""
-const m = window.__medida = {pedidos: {}, chegada: null, pintura: null, teclas: []};
+const m = window.__medida = {pedidos: {}, chegada: null, pintura: null, teclas: [], montagens: []};
 const canal = window.webkit.messageHandlers.orbisle;
 const prototipo = Object.getPrototypeOf(canal);
 const enviar = prototipo.postMessage;
@@ -63,6 +64,11 @@ busca.addEventListener('keydown', () => { inicio = performance.now(); }, {captur
 // (or found nothing to change), and the frame after that callback is the painted one.
 busca.addEventListener('input', () => {
   const desde = inicio;
+  // The screen's render is queued as a microtask by its own handler, so this one runs after it.
+  queueMicrotask(() => {
+    void document.body.offsetHeight;
+    m.montagens.push(performance.now() - desde);
+  });
   requestAnimationFrame(() => setTimeout(() => m.teclas.push(performance.now() - desde), 0));
 });
 """
@@ -108,6 +114,7 @@ def abrir_e_medir(driver, programa, busca):
             "fotos": pedidos.get("foto", 0),
             "detalhes": pedidos.get("detalhes", 0),
             "teclas": teclas,
+            "montagens": s.script("return window.__medida.montagens"),
             "achados": achados,
         }
     finally:
@@ -155,6 +162,7 @@ def main():
     linha("paint: answer to painted cards", [m["pintura"] for m in medidas])
     teclas = [t for m in medidas for t in m["teclas"]]
     linha("keystroke: key to painted grid (%d keys)" % len(teclas), teclas)
+    linha("  of which key to grid built and laid out", [t for m in medidas for t in m["montagens"]])
     print("  median by key: " + "  ".join(
         "%r %.0f" % (busca[:i + 1], statistics.median(m["teclas"][i] for m in medidas)) for i in range(len(busca))))
     print("cards built %d, thumbnails asked %d, ranges asked %d; '%s' finds %d cards built"

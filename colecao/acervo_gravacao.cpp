@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <system_error>
 #include <utility>
 
 #include "colecao/acervo.hpp"
@@ -42,23 +44,28 @@ std::expected<std::size_t, std::error_code> ler_ate_encher(int fd, char* destino
 
 // Reads until the end or until `limite` bytes came, with room for `capacidade` at first. The
 // buffer is not zero-filled first: read fills it. One byte more than the expected size lets the
-// end show without growing the buffer.
+// end show without growing the buffer. A file too large for the memory is a read failure like
+// any other, never an exception: callers hold the collection while they read.
 std::expected<std::string, std::error_code> ler_ate_o_fim(int fd, std::size_t capacidade,
                                                           std::size_t limite) {
   std::string conteudo;
   std::size_t total = 0;
   std::error_code erro;
   for (;;) {
-    conteudo.resize_and_overwrite(capacidade, [&](char* dados, std::size_t n) {
-      // The first `total` bytes are the ones already read.
-      auto lido = ler_ate_encher(fd, dados + total, n - total);
-      if (!lido) {
-        erro = lido.error();
+    try {
+      conteudo.resize_and_overwrite(capacidade, [&](char* dados, std::size_t n) {
+        // The first `total` bytes are the ones already read.
+        auto lido = ler_ate_encher(fd, dados + total, n - total);
+        if (!lido) {
+          erro = lido.error();
+          return total;
+        }
+        total += *lido;
         return total;
-      }
-      total += *lido;
-      return total;
-    });
+      });
+    } catch (const std::bad_alloc&) {
+      return std::unexpected(std::error_code{ENOMEM, std::system_category()});
+    }
     if (erro) return std::unexpected(erro);
     if (total < capacidade || capacidade == limite) return conteudo;
     capacidade = std::min(capacidade * 2, limite);

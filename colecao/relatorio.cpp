@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "colecao/idioma.hpp"
 #include "colecao/modelo.hpp"
@@ -234,7 +235,13 @@ class Pagina {
       std::error_code erro;
       if (miniaturas_[i]) bytes += (std::filesystem::file_size(*miniaturas_[i], erro) + 2) / 3 * 4;
     }
-    s_.reserve(bytes);
+    // The size is a hint only: a thumbnail too large to be read leaves its cell empty, and the
+    // page then grows as it is written.
+    try {
+      s_.reserve(bytes);
+    } catch (const std::bad_alloc&) {
+      return;
+    }
     pedir_paginas_grandes(s_);
   }
 

@@ -1,7 +1,7 @@
 // The outputs of a collection of 10,000 pieces with thumbnails, each beside the work it cannot
 // do without, measured in the same run: the report beside reading the thumbnails plus one
 // verified write of the report's size; the spreadsheet export beside one save of the collection;
-// the spreadsheet import beside reading the collection file.
+// the spreadsheet import beside reading the collection file, and its batch add beside the save.
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +101,25 @@ void BM_ImportarPlanilha(benchmark::State& state) {
   }
 }
 
+// The import's batch add: the exported pieces back into the collection they came from, every
+// id already taken, and the save; beside BM_GravarColecao.
+void BM_AcrescentarPlanilha(benchmark::State& state) {
+  Amostra& a = amostra_();
+  const auto lidos = planilha::ler_planilha(a.planilha);
+  if (!lidos) {
+    state.SkipWithError("import");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    Colecao colecao = a.colecao;
+    colecao.pasta = *a.pasta / "acrescentada";
+    std::vector<Item> itens = *lidos;
+    state.ResumeTiming();
+    if (!acervo::acrescentar_itens(colecao, std::move(itens))) state.SkipWithError("add");
+  }
+}
+
 void BM_LerColecao(benchmark::State& state) {
   Amostra& a = amostra_();
   for (auto _ : state) {
@@ -120,6 +139,7 @@ BENCHMARK(BM_MiniaturasEGravacaoDoTamanhoDoRelatorio)
 BENCHMARK(BM_ExportarPlanilha)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GravarColecao)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportarPlanilha)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AcrescentarPlanilha)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LerColecao)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Changing pieces of the open collection: editing, adding a batch, taking a photo off.
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "colecao/acervo.hpp"
 
@@ -11,12 +13,18 @@ bool id_em_uso(const std::vector<Item>& itens, std::string_view id) {
   return std::ranges::any_of(itens, [&](const Item& peca) { return peca.id == id; });
 }
 
+// A new id for which `em_uso` answers false.
+template <class F>
+std::string id_fora_de(F&& em_uso) {
+  std::string id = item::novo_id();
+  while (em_uso(id)) id = item::novo_id();
+  return id;
+}
+
 }  // namespace
 
 std::string id_livre(const std::vector<Item>& itens) {
-  std::string id = item::novo_id();
-  while (id_em_uso(itens, id)) id = item::novo_id();
-  return id;
+  return id_fora_de([&](const std::string& id) { return id_em_uso(itens, id); });
 }
 
 std::expected<void, Erro> salvar_item(Colecao& colecao, Item peca) {
@@ -43,10 +51,17 @@ std::expected<std::uint64_t, Erro> acrescentar_itens(Colecao& colecao, std::vect
     colecao.itens.resize(antes);
     return std::unexpected(std::move(erro));
   };
+  // The ids taken so far, kept as the batch grows: a spreadsheet of many rows would otherwise
+  // pass over the whole collection once or twice per row.
+  std::unordered_set<std::string> em_uso;
+  em_uso.reserve(antes + itens.size());
+  for (const Item& peca : colecao.itens) em_uso.insert(peca.id);
+  const auto usado = [&](const std::string& id) { return em_uso.contains(id); };
   for (Item& peca : itens) {
     if (auto valido = item::validar_item(peca); !valido) return desfazer(valido.error());
     peca.fotos.clear();
-    if (peca.id.empty() || id_em_uso(colecao.itens, peca.id)) peca.id = id_livre(colecao.itens);
+    if (peca.id.empty() || usado(peca.id)) peca.id = id_fora_de(usado);
+    em_uso.insert(peca.id);
     colecao.itens.push_back(std::move(peca));
   }
   if (auto gravado = gravar_colecao(colecao); !gravado) return desfazer(gravado.error());

@@ -53,6 +53,7 @@ std::expected<std::string, std::error_code> ler_arquivo(const std::filesystem::p
 // when it is longer, as its size tells before it is opened or as the bytes that come tell (no
 // more than `maximo` + 1 are ever read, however the file grows). A folder fails with EISDIR and
 // anything else that is not a regular file (a FIFO, a device) with EINVAL, before a byte is read.
+// The largest `maximo` sets no bound.
 std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(
     const std::filesystem::path& caminho, std::uint64_t maximo);
 

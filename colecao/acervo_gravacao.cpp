@@ -174,7 +174,7 @@ std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(const
   if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
   if (!S_ISREG(st.st_mode)) return std::unexpected(std::error_code{EINVAL, std::system_category()});
   if (static_cast<std::uint64_t>(st.st_size) > maximo) return std::nullopt;
-  const std::size_t limite = static_cast<std::size_t>(maximo) + 1;
+  const std::size_t limite = maximo < SIZE_MAX ? static_cast<std::size_t>(maximo) + 1 : SIZE_MAX;
   auto conteudo =
       ler_ate_o_fim(arquivo.fd, std::min(static_cast<std::size_t>(st.st_size) + 1, limite), limite);
   if (!conteudo) return std::unexpected(conteudo.error());

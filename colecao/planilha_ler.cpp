@@ -375,11 +375,14 @@ std::optional<std::string> achar_grau(Tipo tipo, std::string_view texto, std::st
 }
 
 std::expected<std::vector<Item>, Erro> ler_planilha(const std::filesystem::path& caminho) {
-  const auto texto = acervo::ler_arquivo(caminho);
-  if (!texto) return std::unexpected(acervo::erro_de_leitura(caminho, texto.error()));
-  if (!json::utf8_valido(*texto)) return std::unexpected(acervo::erro_de_utf8(caminho));
+  // A file the user picked: a FIFO would keep the command waiting for a writer, and a device
+  // reading forever, so only a regular file is read.
+  const auto lido = acervo::ler_arquivo_ate(caminho, std::numeric_limits<std::uint64_t>::max());
+  if (!lido) return std::unexpected(acervo::erro_de_leitura(caminho, lido.error()));
+  const std::string& texto = **lido;
+  if (!json::utf8_valido(texto)) return std::unexpected(acervo::erro_de_utf8(caminho));
 
-  const Registros registros = tokenizar(*texto, delimitador(*texto));
+  const Registros registros = tokenizar(texto, delimitador(texto));
   if (registros.quantos() == 0) return std::vector<Item>{};
   const Colunas colunas = ler_cabecalho(registros);
   if (!colunas[TITULO]) {

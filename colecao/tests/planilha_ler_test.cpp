@@ -1,8 +1,14 @@
 // The spreadsheet import: delimiters, quoting, headers, values, validation and round trips.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "colecao/idioma.hpp"
 #include "colecao/planilha.hpp"
@@ -257,6 +263,25 @@ TEST_F(LerPlanilha, FilesThatCannotBeReadOrAreNotText) {
   auto dir = planilha::ler_planilha(pasta());
   ASSERT_FALSE(dir);
   EXPECT_EQ(dir.error().tipo, Erro::Tipo::leitura);
+
+  // A FIFO is refused at once instead of waiting for a writer. Should the reader wait all the
+  // same, a writer comes after a few seconds so that the test fails instead of hanging.
+  const fs::path fila = pasta() / "fila.csv";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  std::atomic<bool> lida = false;
+  std::thread escritor([&] {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!lida && std::chrono::steady_clock::now() < limite) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Opening without waiting: fails when nobody reads.
+    if (const int fd = ::open(fila.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+  });
+  auto de_fila = planilha::ler_planilha(fila);
+  lida = true;
+  escritor.join();
+  ASSERT_FALSE(de_fila);
+  EXPECT_EQ(de_fila.error(), Erro::leitura(fila.string(), "Invalid argument (os error 22)"));
 
   for (const std::string& texto :
        {std::string("titulo\nS\xE3o Paulo\n"), std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}) {

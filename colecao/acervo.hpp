@@ -127,8 +127,8 @@ Erro erro_de_json(const std::filesystem::path& caminho, const json::Falha& falha
 // A name of the rolling copies in "copias": "colecao-" ... ".json", valid text.
 bool e_copia_da_colecao(std::string_view nome);
 // Whether writing a file at `caminho` would replace one the collection in `pasta` keeps:
-// colecao.json, removidos.json, assinaturas.json (also through a link), or anything inside
-// "fotos", "miniaturas", "copias" or "lixeira".
+// colecao.json, removidos.json, assinaturas.json (also through a link), or the folders
+// "fotos", "miniaturas", "copias" and "lixeira" and anything inside them.
 bool pertence_a_colecao(const std::filesystem::path& pasta, const std::filesystem::path& caminho);
 // Saves the collection to colecao.json in its folder: the file as it stood goes to "copias"
 // first (the 20 newest copies are kept), and the new text must read back before the verified

@@ -163,8 +163,11 @@ bool pertence_a_colecao(const fs::path& pasta, const fs::path& caminho) {
     std::error_code erro;
     if (alvo == resolvido(guardado) || fs::equivalent(caminho, guardado, erro)) return true;
   }
+  // The folders themselves too: a file standing where one of them belongs would make every
+  // later write into it fail (a save could no longer keep its rolling copy).
   for (const char* nome : {"fotos", "miniaturas", "copias", "lixeira"}) {
-    if (dentro_de(resolvido(pasta / nome), alvo)) return true;
+    const fs::path guardada = resolvido(pasta / nome);
+    if (alvo == guardada || dentro_de(guardada, alvo)) return true;
   }
   return false;
 }

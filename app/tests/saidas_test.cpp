@@ -112,6 +112,9 @@ TEST_F(Saidas, TheCollectionsOwnFilesAreNeverReplaced) {
       pasta / "miniaturas" / "novo.html",
       pasta / "copias" / "c.csv",
       pasta / "lixeira" / "x.csv",
+      pasta / "copias",
+      pasta / "lixeira",
+      pasta / "miniaturas",
       pasta / "." / "colecao.json",
       pasta / "fotos" / ".." / "colecao.json",
       ligado,
@@ -135,6 +138,8 @@ TEST_F(Saidas, TheCollectionsOwnFilesAreNeverReplaced) {
   EXPECT_EQ(teste::ler(pasta / "assinaturas.json"), "{}");
   EXPECT_TRUE(fs::is_symlink(ligado));
   EXPECT_FALSE(fs::exists(pasta / "miniaturas" / "novo.html"));
+  // No file stands where one of the collection's folders belongs.
+  EXPECT_FALSE(fs::exists(pasta / "lixeira"));
 }
 
 TEST_F(Saidas, AWriteThatFailsIsTheVerifiedWritesError) {

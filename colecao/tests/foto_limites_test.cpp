@@ -5,42 +5,21 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "colecao/tests/foto_teste.hpp"
+#include "colecao/tests/reserva.hpp"
 
 namespace {
 
 std::atomic<std::size_t> maior_pedido{0};
 
-void* reservar(std::size_t n) {
+}  // namespace
+
+void* reserva::pedir(std::size_t n) {
   std::size_t antes = maior_pedido.load();
   while (n > antes && !maior_pedido.compare_exchange_weak(antes, n)) {
   }
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return reservar(n);
-}
-void* operator new[](std::size_t n) {
-  return reservar(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
+  return de_malloc(n);
 }
 
 namespace {

@@ -5,44 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <new>
 
 #include "colecao/acervo.hpp"
 #include "colecao/relatorio.hpp"
+#include "colecao/tests/reserva.hpp"
 #include "colecao/tests/teste.hpp"
 #include "colecao/visao.hpp"
 
-namespace {
-
-constexpr std::size_t MAIOR_RESERVA = std::size_t{1} << 30;
-
-void* reservar(std::size_t n) {
-  if (n <= MAIOR_RESERVA) {
-    if (void* p = std::malloc(n ? n : 1)) return p;
-  }
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return reservar(n);
-}
-void* operator new[](std::size_t n) {
-  return reservar(n);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
+void* reserva::pedir(std::size_t n) {
+  if (n > (std::size_t{1} << 30)) throw std::bad_alloc();
+  return de_malloc(n);
 }
 
 namespace {

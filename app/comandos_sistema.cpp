@@ -1,8 +1,7 @@
 // Commands on things outside the collection: the file manager, the browser, the model
 // download's cancel request and the current language.
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <system_error>
 
 #include "app/comandos.hpp"
@@ -13,18 +12,9 @@ namespace app {
 
 namespace {
 
-// The part of the path's last component after its last "."; none for a name without one, for
-// "..", and for a name whose only "." is its first character (".html").
-std::string_view extensao(std::string_view caminho) {
-  while (caminho.size() > 1 && caminho.ends_with('/')) caminho.remove_suffix(1);
-  const std::string_view nome = caminho.substr(caminho.rfind('/') + 1);
-  const auto ponto = nome.rfind('.');
-  if (nome == ".." || ponto == std::string_view::npos || ponto == 0) return {};
-  return nome.substr(ponto + 1);
-}
-
+// The extension as the path gives it (".html"; none for ".html" alone or ".."), in any case.
 bool e_html(std::string_view extensao) {
-  constexpr std::string_view HTML = "html";
+  constexpr std::string_view HTML = ".html";
   if (extensao.size() != HTML.size()) return false;
   for (std::size_t i = 0; i < HTML.size(); ++i) {
     const char c = extensao[i];
@@ -59,13 +49,13 @@ std::expected<void, std::string> abrir_pasta(Lancador& lancador, const std::stri
 }
 
 std::expected<void, std::string> abrir_relatorio(Lancador& lancador, const std::string& caminho) {
-  struct stat st {};
-  if (!e_html(extensao(caminho)) || ::stat(caminho.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  std::error_code erro;
+  if (!e_html(std::filesystem::path(caminho).extension().native()) ||
+      !std::filesystem::is_regular_file(caminho, erro)) {
     return std::unexpected(idioma::frase("msg-nao-e-relatorio", {{"caminho", caminho}}));
   }
   // Absolute, so the opener can never take a relative name such as "https:/x.html" for an
   // address.
-  std::error_code erro;
   const auto absoluto = std::filesystem::absolute(caminho, erro);
   return lancador.abrir(erro ? caminho : absoluto.string());
 }

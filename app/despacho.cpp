@@ -140,6 +140,21 @@ std::string situacao_json(const SituacaoModelo& s) {
   });
 }
 
+std::string foto_importada_json(const FotoImportada& f) {
+  return compacto([&](json::Escritor& e) {
+    e.abrir_objeto();
+    e.chave("visao");
+    visao::visao_para_json(f.visao, e);
+    e.chave("avisos");
+    e.abrir_lista();
+    for (const std::string& aviso : f.avisos) e.texto(aviso);
+    e.fechar_lista();
+    e.chave("recortada");
+    e.booleano(f.recortada);
+    e.fechar_objeto();
+  });
+}
+
 std::string planilha_importada_json(const PlanilhaImportada& p) {
   return compacto([&](json::Escritor& e) {
     e.abrir_objeto();
@@ -348,20 +363,7 @@ Resposta cmd_importar_foto(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(lado, a.texto("lado"));
   ARGUMENTO(recortar, a.booleano("recortar"));
   return responder_com(tarefa_importar_foto(app.estado(), id, caminho, lado, recortar),
-                       [](const FotoImportada& f) {
-                         return compacto([&](json::Escritor& e) {
-                           e.abrir_objeto();
-                           e.chave("visao");
-                           visao::visao_para_json(f.visao, e);
-                           e.chave("avisos");
-                           e.abrir_lista();
-                           for (const std::string& aviso : f.avisos) e.texto(aviso);
-                           e.fechar_lista();
-                           e.chave("recortada");
-                           e.booleano(f.recortada);
-                           e.fechar_objeto();
-                         });
-                       });
+                       foto_importada_json);
 }
 
 Resposta cmd_reconhecer(Aplicacao& app, const Argumentos& a) {
@@ -378,14 +380,12 @@ Resposta cmd_repetidas(Aplicacao& app, const Argumentos&) {
 }
 
 Resposta cmd_baixar_modelo(Aplicacao& app, const Argumentos&) {
-  if (auto r = baixar_modelo(app); !r) return rejeitar_com_texto(r.error());
-  return resolver("null");
+  return nulo_ou_texto(baixar_modelo(app));
 }
 
 Resposta cmd_importar_modelo(Aplicacao&, const Argumentos& a) {
   CAMINHO(caminho, "caminho", Recusa::texto);
-  if (auto r = importar_modelo(caminho); !r) return rejeitar_com_texto(r.error());
-  return resolver("null");
+  return nulo_ou_texto(importar_modelo(caminho));
 }
 
 Resposta cmd_gerar_relatorio(Aplicacao& app, const Argumentos& a) {

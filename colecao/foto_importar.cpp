@@ -1,10 +1,7 @@
 // The photo import: one image file becomes a stored photo and thumbnail of a piece.
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <functional>
-#include <new>
 
 #include "colecao/foto.hpp"
 #include "colecao/idioma.hpp"
@@ -24,16 +21,13 @@ constexpr std::size_t PIXELS_EM_PARALELO = 1 << 20;
 
 // The photo's name: the first 8 bytes of the SHA-256 of its file, in lower-case hexadecimal.
 std::string nome_da_foto(std::span<const std::uint8_t> conteudo) {
-  unsigned char resumo[EVP_MAX_MD_SIZE];
-  unsigned int tamanho = 0;
-  // The digest fails only when OpenSSL cannot get memory.
-  if (!EVP_Digest(conteudo.data(), conteudo.size(), resumo, &tamanho, EVP_sha256(), nullptr)) {
-    throw std::bad_alloc();
-  }
-  return modelo::hex_minusculo(std::span<const unsigned char>(resumo, 8));
+  Sha256 resumo;
+  resumo.atualizar({reinterpret_cast<const char*>(conteudo.data()), conteudo.size()});
+  const auto digest = resumo.finalizar();
+  return modelo::hex_minusculo(std::span(digest).first(8));
 }
 
-// What the pixels give, apart from the files: the stored picture and its warnings.
+// What the pixels give, apart from the files: the stored picture and whether it was cropped.
 struct Quadro {
   foto::ImagemRGB imagem;
   bool recortada = false;

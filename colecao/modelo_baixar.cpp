@@ -62,7 +62,7 @@ struct Transferencia {
   fs::path parcial;
   CURL* curl = nullptr;
 
-  int fd = -1;
+  descritor::Descritor parcial_aberto{};
   bool corpo = false;             // the final response's head has arrived
   bool redirecionamento = false;  // the response being read names a Location
   long status = 0;                // of a final response that failed the request
@@ -76,23 +76,18 @@ struct Transferencia {
 
   std::uint64_t limite() const { return local.bytes + 1; }
 
-  ~Transferencia() {
-    if (fd >= 0) ::close(fd);
-  }
-
   // Created, or emptied when a stale one is there.
   bool criar_parcial() {
-    fd = ::open(parcial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd >= 0) return true;
+    parcial_aberto.fd = ::open(parcial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (parcial_aberto.fd >= 0) return true;
     erro = erro_do_sistema();
     parada = Parada::criar_parcial;
     return false;
   }
 
   void apagar_parcial() {
-    if (fd >= 0) {
-      ::close(fd);
-      fd = -1;
+    if (parcial_aberto.fd >= 0) {
+      ::close(std::exchange(parcial_aberto.fd, -1));
       ::unlink(parcial.c_str());
     }
   }
@@ -100,15 +95,16 @@ struct Transferencia {
   // One read of the body: hashed, written, counted and reported.
   bool ler(const char* dados, std::size_t n) {
     resumo.atualizar(std::string_view(dados, n));
-    if (auto escrito = acervo::escrever_tudo(fd, std::string_view(dados, n)); !escrito) {
+    if (auto escrito = acervo::escrever_tudo(parcial_aberto.fd, std::string_view(dados, n));
+        !escrito) {
       erro = escrito.error() ? escrito.error() : std::make_error_code(std::errc::io_error);
       parada = Parada::gravar;
       return false;
     }
     feitos += n;
     if (feitos - entregue >= PASSO_DA_ESCRITA) {
-      ::sync_file_range(fd, static_cast<off_t>(entregue), static_cast<off_t>(feitos - entregue),
-                        SYNC_FILE_RANGE_WRITE);
+      ::sync_file_range(parcial_aberto.fd, static_cast<off_t>(entregue),
+                        static_cast<off_t>(feitos - entregue), SYNC_FILE_RANGE_WRITE);
       entregue = feitos;
     }
     if (feitos == local.bytes || feitos - avisado >= PASSO_DO_PROGRESSO) {
@@ -163,7 +159,7 @@ std::size_t ao_corpo(char* dados, std::size_t tamanho, std::size_t n, void* cont
     t.parada = Parada::cancelada;
     return 0;
   }
-  if (t.fd < 0 && !t.criar_parcial()) return 0;
+  if (t.parcial_aberto.fd < 0 && !t.criar_parcial()) return 0;
   // The body is read through a reader capped at the expected size plus one byte: once that
   // many bytes came, the next read fails.
   const std::uint64_t resta = t.limite() - t.feitos;
@@ -321,21 +317,23 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
   }
   if (codigo != CURLE_OK) {
     const std::string descricao = descrever(codigo, detalhe);
-    if (t.fd >= 0) return std::unexpected(erro_parou(descricao));
+    if (t.parcial_aberto.fd >= 0) return std::unexpected(erro_parou(descricao));
     return std::unexpected(idioma::frase("msg-modelo-baixar", {{"mensagem", descricao}}));
   }
 
   // The read that finds the end of the body: the cancel is looked at first, and a body that
   // already filled the cap fails it.
-  if (t.fd < 0 && !t.criar_parcial()) return std::unexpected(acervo::texto_do_sistema(t.erro));
+  if (t.parcial_aberto.fd < 0 && !t.criar_parcial())
+    return std::unexpected(acervo::texto_do_sistema(t.erro));
   if (cancelar.load(std::memory_order_relaxed)) {
     t.apagar_parcial();
     return std::unexpected("cancelado");
   }
   if (t.feitos >= t.limite()) return std::unexpected(erro_parou(limite));
 
-  if (::fsync(t.fd) != 0) return std::unexpected(acervo::texto_do_sistema(erro_do_sistema()));
-  ::close(std::exchange(t.fd, -1));
+  if (::fsync(t.parcial_aberto.fd) != 0)
+    return std::unexpected(acervo::texto_do_sistema(erro_do_sistema()));
+  ::close(std::exchange(t.parcial_aberto.fd, -1));
   const std::string sha256 = hex_minusculo(t.resumo.finalizar());
   if (sha256 != local.sha256 || t.feitos != local.bytes) {
     ::unlink(parcial.c_str());

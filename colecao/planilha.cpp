@@ -9,7 +9,6 @@ namespace planilha {
 
 namespace {
 
-constexpr std::string_view MARCA = "\xEF\xBB\xBF";  // UTF-8 byte-order mark
 constexpr std::string_view FIM_DE_LINHA = "\r\n";
 
 // A cell that a spreadsheet program would take for a formula gets an apostrophe in front;

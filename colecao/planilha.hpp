@@ -22,6 +22,9 @@ inline constexpr std::array<std::string_view, 17> COLUNAS = {
     "serie",      "catalogo",    "material", "estado",      "quantidade", "pago",
     "moeda_pago", "data_compra", "origem",   "guardado_em", "notas"};
 
+// Written first in an export; skipped (however often it repeats) at the start of an import.
+inline constexpr std::string_view MARCA = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
+
 // The whole export of the pieces, in their order.
 std::string montar_planilha(std::span<const Item> itens);
 
@@ -29,9 +32,5 @@ std::string montar_planilha(std::span<const Item> itens);
 // a file that cannot be read or is not UTF-8; `invalido` for a file without a title column or a
 // row that fails validation (naming its line).
 std::expected<std::vector<Item>, Erro> ler_planilha(const std::filesystem::path& caminho);
-
-// The grade of the type's scale in `idioma` whose code equals `texto`, or whose abbreviation,
-// normalised, does; the first in scale order. `texto` comes already normalised.
-std::optional<std::string> achar_grau(Tipo tipo, std::string_view texto, std::string_view idioma);
 
 }  // namespace planilha

@@ -16,7 +16,17 @@ namespace planilha {
 
 namespace {
 
-constexpr std::string_view MARCA = "\xEF\xBB\xBF";  // U+FEFF in UTF-8
+// The grade of the type's scale in `idioma` whose code equals `texto`, or whose abbreviation,
+// normalised, does; the first in scale order. `texto` comes already normalised.
+std::optional<std::string> achar_grau(Tipo tipo, std::string_view texto, std::string_view idioma) {
+  if (texto.empty()) return std::nullopt;
+  for (const item::Grau& g : item::escala_do_tipo(idioma, tipo)) {
+    if (g.codigo == texto || item::normalizar_texto(g.sigla) == texto) {
+      return std::string(g.codigo);
+    }
+  }
+  return std::nullopt;
+}
 
 // The fields the import fills, each with the column names it accepts (compared after the
 // header's normalisation).
@@ -363,16 +373,6 @@ class Leitura {
 };
 
 }  // namespace
-
-std::optional<std::string> achar_grau(Tipo tipo, std::string_view texto, std::string_view idioma) {
-  if (texto.empty()) return std::nullopt;
-  for (const item::Grau& g : item::escala_do_tipo(idioma, tipo)) {
-    if (g.codigo == texto || item::normalizar_texto(g.sigla) == texto) {
-      return std::string(g.codigo);
-    }
-  }
-  return std::nullopt;
-}
 
 std::expected<std::vector<Item>, Erro> ler_planilha(const std::filesystem::path& caminho) {
   // A file the user picked: a FIFO would keep the command waiting for a writer, and a device

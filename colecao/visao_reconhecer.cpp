@@ -83,18 +83,16 @@ std::expected<std::uint64_t, Erro> indexar(
 
 std::expected<Reconhecimento, Erro> reconhecer(Colecao& colecao, Sessao& sessao,
                                                std::string_view id) {
-  const auto achada = std::find_if(colecao.itens.begin(), colecao.itens.end(),
-                                   [&](const Item& peca) { return peca.id == id; });
+  const auto achada = std::ranges::find(colecao.itens, id, &Item::id);
   if (achada == colecao.itens.end()) {
     return std::unexpected(Erro::item_nao_encontrado(std::string(id)));
   }
-  const std::size_t indice = static_cast<std::size_t>(achada - colecao.itens.begin());
   if (achada->fotos.empty()) {
     return std::unexpected(
         Erro::invalido(idioma::frase("campo-fotos"), idioma::frase("msg-item-sem-foto")));
   }
-  const std::string primeira = achada->fotos.front().arquivo;
-  auto vetor = assinatura_da_foto(colecao, sessao, primeira);
+  // Only the signatures change meanwhile: `achada` stays valid.
+  auto vetor = assinatura_da_foto(colecao, sessao, achada->fotos.front().arquivo);
   if (!vetor) return std::unexpected(std::move(vetor.error()));
 
   // The carried label set names a type with every label of "tipo" and has lines in "carta".
@@ -108,7 +106,7 @@ std::expected<Reconhecimento, Erro> reconhecer(Colecao& colecao, Sessao& sessao,
   if (r.sugestao.tipo == Tipo::carta) r.sugestao.linha = classificar(*vetor, "carta").front().first;
   r.segura = r.sugestao.confianca >= LIMIAR_SEGURA;
 
-  colecao.itens[indice].sugestao = r.sugestao;
+  achada->sugestao = r.sugestao;
   if (auto salvo = acervo::gravar_colecao(colecao); !salvo) {
     return std::unexpected(std::move(salvo.error()));
   }

@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { abrir_navegador, pasta_de_artefatos, Verificacoes } from "../../ui/tests/navegador.mjs";
+import { abrir_navegador, pasta_de_artefatos, rodar, Verificacoes, vigiar } from "../../ui/tests/navegador.mjs";
 
 const comandos = process.argv[2];
 if (!comandos) {
@@ -56,7 +56,7 @@ const artefatos = pasta_de_artefatos();
 const raiz = mkdtempSync(join(tmpdir(), "orbisle-relatorio-"));
 const navegador = await abrir_navegador();
 
-try {
+await rodar(confere, async () => {
   const pasta = join(raiz, "Coleção");
   const fabrica = await navegador.newPage();
   const fotos = {
@@ -98,11 +98,7 @@ try {
 
   const contexto = await navegador.newContext({ viewport: { width: 1280, height: 900 } });
   const pagina = await contexto.newPage();
-  const erros = [];
-  const fora = [];
-  pagina.on("console", (m) => m.type() === "error" && erros.push(m.text()));
-  pagina.on("pageerror", (e) => erros.push(String(e)));
-  pagina.on("request", (r) => !r.url().startsWith("file:") && !r.url().startsWith("data:") && fora.push(r.url()));
+  const { erros, fora } = vigiar(pagina, "file:");
 
   await pagina.goto(pathToFileURL(relatorio).href);
   await pagina.waitForLoadState("load");
@@ -158,11 +154,4 @@ try {
 
   confere.ok("no console error", erros.length === 0, erros);
   confere.ok("no request beyond the file", fora.length === 0, fora);
-} catch (e) {
-  confere.ok("the test ran to its end", false, String(e?.stack ?? e));
-} finally {
-  await navegador.close();
-  rmSync(raiz, { recursive: true, force: true });
-}
-
-process.exit(confere.fim());
+}, () => navegador.close(), () => rmSync(raiz, { recursive: true, force: true }));

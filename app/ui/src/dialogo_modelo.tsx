@@ -6,10 +6,10 @@ import { useEffect, useRef, useState } from "preact/hooks";
 import { CaixaErro } from "./caixa_erro";
 import { texto_da_recusa } from "./erros";
 import { Girando, Icone } from "./icone";
-import { traduzir } from "./idioma";
+import { isolado, traduzir } from "./idioma";
 import { MolduraDialogo } from "./moldura_dialogo";
 import * as ponte from "./ponte";
-import { fracao_baixada, isolado, tamanho_em_mb } from "./textos";
+import { fracao_baixada, tamanho_em_mb } from "./textos";
 import type { SituacaoModelo } from "./tipos";
 
 export interface PropsDoDialogoModelo {

@@ -25,12 +25,26 @@ function chaves(itens: Item[]): string[] {
   });
 }
 
-function layout_estimado(total: number): Layout {
-  const colunas = colunas_da_grade(window.innerWidth);
-  const passo = altura_estimada(window.innerWidth, colunas) + VAO;
+// The rows to build of a grid `largura` wide with `total` cards `cartao` high (estimated when not
+// known), seen from `topo` for `altura`. The rows of `antes` are kept while they still cover the
+// band, unless the columns or the step changed.
+function layout_de(
+  largura: number,
+  cartao: number | undefined,
+  total: number,
+  topo: number,
+  altura: number,
+  antes: Layout | null,
+): Layout {
+  const colunas = colunas_da_grade(largura);
+  const passo = (cartao || altura_estimada(largura, colunas)) + VAO;
   const linhas = Math.ceil(total / colunas);
-  return { colunas, passo, trecho: trecho_a_construir(null, trecho_visivel(linhas, passo, 0, window.innerHeight), linhas) };
+  const visivel = trecho_visivel(linhas, passo, topo, topo + altura);
+  const mesmo_passo = antes !== null && antes.colunas === colunas && antes.passo === passo;
+  return { colunas, passo, trecho: trecho_a_construir(mesmo_passo ? antes.trecho : null, visivel, linhas) };
 }
+
+const layout_estimado = (total: number) => layout_de(window.innerWidth, undefined, total, 0, window.innerHeight, null);
 
 export function GradePecas(props: { itens: Item[]; ao_abrir: (item: Item) => void }) {
   const { itens } = props;
@@ -48,16 +62,11 @@ export function GradePecas(props: { itens: Item[]; ao_abrir: (item: Item) => voi
     const rolagem = el.closest(".scroll") ?? document.documentElement;
     // Not laid out yet (or in a document without layout): the window's size stands in.
     const largura = el.clientWidth || window.innerWidth;
-    const colunas = colunas_da_grade(largura);
-    const cartao = el.querySelector<HTMLElement>(".peca")?.offsetHeight || altura_estimada(largura, colunas);
-    const passo = cartao + VAO;
-    const linhas = Math.ceil(itens.length / colunas);
+    const cartao = el.querySelector<HTMLElement>(".peca")?.offsetHeight;
     const topo = el.getBoundingClientRect().top - rolagem.getBoundingClientRect().top;
     const altura = rolagem.clientHeight || window.innerHeight;
-    const visivel = trecho_visivel(linhas, passo, -topo, -topo + altura);
     const antes = ultimo.current;
-    const mesmo_passo = antes !== null && antes.colunas === colunas && antes.passo === passo;
-    const novo = { colunas, passo, trecho: trecho_a_construir(mesmo_passo ? antes.trecho : null, visivel, linhas) };
+    const novo = layout_de(largura, cartao, itens.length, -topo, altura, antes);
     if (antes === null || !mesmo_layout(antes, novo)) {
       ultimo.current = novo;
       set_layout(novo);

@@ -155,10 +155,15 @@ export function dinheiro(x: number, moeda: string): string {
     return `${numero(x)} ${moeda}`;
   }
   if (atual !== "ar") return f.format(x);
-  // Right to left, a Latin symbol such as "R$" or "US$" would be drawn reversed ("$R"): it is
-  // isolated so that it keeps its own order.
+  // Right to left, a Latin symbol such as "R$" or "US$" would be drawn reversed ("$R").
   return f
     .formatToParts(x)
-    .map((p) => (p.type === "currency" ? `\u2068${p.value}\u2069` : p.value))
+    .map((p) => (p.type === "currency" ? isolado(p.value) : p.value))
     .join("");
+}
+
+// Right to left, a Latin run placed in a message (a currency symbol, a size with its unit, a
+// model's name) is isolated so that it keeps its own order: "95 MB", never "MB 95".
+export function isolado(texto: string): string {
+  return atual === "ar" ? `\u2068${texto}\u2069` : texto;
 }

@@ -1,7 +1,7 @@
 // Small texts the screens build from records: type and grade names, photo sides, percentages,
 // ranges, file names and today's date.
 
-import { dinheiro, idioma_atual, numero, traduzir } from "./idioma";
+import { dinheiro, isolado, numero, traduzir } from "./idioma";
 import type { Faixa, Tipo } from "./tipos";
 
 // The scale group of each type in the grade message ids.
@@ -58,12 +58,6 @@ export function linha_da_faixa(f: Faixa): string {
 // unknown size, never draws the bar beyond its track.
 export function fracao_baixada(feitos: number, total: number): number {
   return total > 0 ? Math.min(1, Math.max(0, feitos / total)) : 0;
-}
-
-// Right to left, a Latin run placed in a message (a size with its unit, a model's name) is
-// isolated so that it keeps its own order: "95 MB", never "MB 95".
-export function isolado(texto: string): string {
-  return idioma_atual() === "ar" ? `\u2068${texto}\u2069` : texto;
 }
 
 // A file size in whole mebibytes, as the model dialog shows it.

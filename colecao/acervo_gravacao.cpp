@@ -42,6 +42,12 @@ std::expected<std::size_t, std::error_code> ler_ate_encher(int fd, char* destino
   return lido;
 }
 
+// Where a read of a whole file starts: the file's size is only a hint, since the file may change
+// while it is read.
+std::size_t capacidade_inicial(const struct stat& st) {
+  return st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
+}
+
 // Reads until the end or until `limite` bytes came, with room for `capacidade` at first. The
 // buffer is not zero-filled first: read fills it. One byte more than the expected size lets the
 // end show without growing the buffer. A file too large for the memory is a read failure like
@@ -157,9 +163,7 @@ std::expected<std::string, std::error_code> ler_arquivo(const fs::path& caminho)
   struct stat st {};
   if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
   if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
-  // The size is only a hint: the file may change while it is read.
-  const std::size_t capacidade = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
-  return ler_ate_o_fim(arquivo.fd, capacidade, SIZE_MAX);
+  return ler_ate_o_fim(arquivo.fd, capacidade_inicial(st), SIZE_MAX);
 }
 
 std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(const fs::path& caminho,
@@ -175,8 +179,7 @@ std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(const
   if (!S_ISREG(st.st_mode)) return std::unexpected(std::error_code{EINVAL, std::system_category()});
   if (static_cast<std::uint64_t>(st.st_size) > maximo) return std::nullopt;
   const std::size_t limite = maximo < SIZE_MAX ? static_cast<std::size_t>(maximo) + 1 : SIZE_MAX;
-  auto conteudo =
-      ler_ate_o_fim(arquivo.fd, std::min(static_cast<std::size_t>(st.st_size) + 1, limite), limite);
+  auto conteudo = ler_ate_o_fim(arquivo.fd, std::min(capacidade_inicial(st), limite), limite);
   if (!conteudo) return std::unexpected(conteudo.error());
   if (conteudo->size() > maximo) return std::nullopt;  // it grew past the limit while read
   return std::move(*conteudo);

@@ -164,6 +164,15 @@ std::array<std::uint32_t, 2> tamanho_limitado(std::uint32_t largura, std::uint32
 // LANCZOS3 to tamanho_limitado.
 ImagemRGB limitar_lado(ImagemRGB imagem, std::uint32_t maximo = LADO_DA_FOTO);
 
+// `usar` applied to the picture itself when it fits in `maximo`, else to a copy reduced to fit
+// as limitar_lado does: a picture that fits is never copied.
+template <class F>
+decltype(auto) com_lado_limitado(const ImagemRGB& imagem, std::uint32_t maximo, F&& usar) {
+  const auto [largura, altura] = tamanho_limitado(imagem.largura, imagem.altura, maximo);
+  if (largura == imagem.largura && altura == imagem.altura) return usar(imagem);
+  return usar(redimensionar(imagem, largura, altura, LANCZOS3));
+}
+
 // --- Background crop ---
 
 struct Recorte {

@@ -49,11 +49,7 @@ Medidas medir(const ImagemRGB& imagem) {
 }  // namespace
 
 std::vector<std::string> avisos_da_foto(const ImagemRGB& imagem) {
-  const std::uint32_t maior = std::max(imagem.largura, imagem.altura);
-  const auto [largura, altura] = tamanho_limitado(imagem.largura, imagem.altura, LADO_DA_MEDIDA);
-  const Medidas m = maior <= LADO_DA_MEDIDA
-                        ? medir(imagem)
-                        : medir(redimensionar(imagem, largura, altura, LANCZOS3));
+  const Medidas m = com_lado_limitado(imagem, LADO_DA_MEDIDA, medir);
   std::vector<std::string> avisos;
   if (m.media < 45.0f) {
     avisos.push_back(idioma::frase("aviso-foto-escura"));
@@ -61,7 +57,8 @@ std::vector<std::string> avisos_da_foto(const ImagemRGB& imagem) {
     avisos.push_back(idioma::frase("aviso-foto-clara"));
   }
   if (m.nitidez < 60.0f) avisos.push_back(idioma::frase("aviso-foto-borrada"));
-  if (maior <= 599) avisos.push_back(idioma::frase("aviso-foto-pequena"));
+  if (std::max(imagem.largura, imagem.altura) <= 599)
+    avisos.push_back(idioma::frase("aviso-foto-pequena"));
   return avisos;
 }
 

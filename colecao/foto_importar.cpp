@@ -79,12 +79,9 @@ std::expected<void, Erro> guardar(const Colecao& colecao, const foto::ImagemRGB&
       },
       [&] {
         if (ha_miniatura) return;
-        const auto [w, h] =
-            foto::tamanho_limitado(imagem.largura, imagem.altura, foto::LADO_DA_MINIATURA);
-        miniatura = w == imagem.largura && h == imagem.altura
-                        ? foto::codificar_jpeg(imagem, foto::QUALIDADE_DA_MINIATURA)
-                        : foto::codificar_jpeg(foto::redimensionar(imagem, w, h, foto::LANCZOS3),
-                                               foto::QUALIDADE_DA_MINIATURA);
+        miniatura = foto::com_lado_limitado(imagem, foto::LADO_DA_MINIATURA, [](const auto& m) {
+          return foto::codificar_jpeg(m, foto::QUALIDADE_DA_MINIATURA);
+        });
       },
       [&] { avisos = foto::avisos_da_foto(imagem); },
   };

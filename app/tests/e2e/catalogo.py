@@ -239,10 +239,7 @@ def verificar(programa, gerador, artefatos):
             s.fechar()
         finally:
             driver.parar()
-    if confere.falhas:
-        print("%d check(s) failed" % len(confere.falhas))
-        return 1
-    return 0
+    return confere.fim()
 
 
 def main():

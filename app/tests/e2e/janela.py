@@ -170,6 +170,13 @@ class Verificacoes:
         if not ok:
             self.falhas.append(nome)
 
+    def fim(self):
+        """The exit code: 1 after any failed check, which it counts."""
+        if self.falhas:
+            print("%d check(s) failed" % len(self.falhas))
+            return 1
+        return 0
+
 
 def verificar_botoes_da_janela(s, confere):
     """The title bar's window buttons, under a window manager; the close button ends the session."""
@@ -335,10 +342,7 @@ def verificar(programa):
         finally:
             driver.parar()
             servidor.parar()
-    if confere.falhas:
-        print("%d check(s) failed" % len(confere.falhas))
-        return 1
-    return 0
+    return confere.fim()
 
 
 @contextlib.contextmanager

@@ -213,10 +213,7 @@ def verificar(programa, comandos_):
             colecao_feita_no_disco(driver, programa, comandos_, ambiente, casa, confere)
         finally:
             driver.parar()
-    if confere.falhas:
-        print("%d check(s) failed" % len(confere.falhas))
-        return 1
-    return 0
+    return confere.fim()
 
 
 if __name__ == "__main__":

@@ -202,7 +202,9 @@ def verificar(programa, gerador, artefatos):
             t.clicar(t.botao("Gerar relatório"))
             responder_dialogo("Salvar relatório", relatorio)
             confere("the report is written",
-                    t.esperar("document.querySelector('[role=dialog] .ok-box')?.textContent === 'Relatório salvo em %s.'"
+                    # The path is isolated for direction inside the sentence.
+                    t.esperar("document.querySelector('[role=dialog] .ok-box')?.textContent === "
+                              "'Relatório salvo em \\u2068%s\\u2069.'"
                               % relatorio.replace("\\", "\\\\").replace("'", "\\'")) and os.path.isfile(relatorio),
                     t.texto(".erro-box"))
             with open(relatorio, encoding="utf-8") as f:

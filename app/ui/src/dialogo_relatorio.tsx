@@ -10,6 +10,7 @@ import { Icone } from "./icone";
 import { traduzir } from "./idioma";
 import { MolduraDialogo } from "./moldura_dialogo";
 import * as ponte from "./ponte";
+import { isolar } from "./textos";
 import type { Erro, VisaoColecao } from "./tipos";
 
 export interface PropsDoDialogoRelatorio {
@@ -85,7 +86,7 @@ export function DialogoRelatorio(props: PropsDoDialogoRelatorio) {
       <p class="muted small" style={{ marginTop: "12px" }}>
         {traduzir("relp-dica")}
       </p>
-      {salvo !== null && <div class="ok-box">{traduzir("relp-salvo", { caminho: salvo })}</div>}
+      {salvo !== null && <div class="ok-box">{traduzir("relp-salvo", { caminho: isolar(salvo) })}</div>}
       {erro && <CaixaErro erro={erro} />}
     </MolduraDialogo>
   );

@@ -2,30 +2,22 @@
 // references, estimated range and search links. It edits a copy of the item; only a save stores
 // it, except photo imports and removals and the recognition, which the engine applies at once.
 
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useId, useRef, useState } from "preact/hooks";
 
 import { CaixaErro } from "./caixa_erro";
 import { Campo } from "./campo";
 import { normalizar_erro } from "./erros";
 import { Girando, Icone } from "./icone";
-import { numero, traduzir } from "./idioma";
+import { idioma_atual, traduzir } from "./idioma";
 import { ImagemPeca } from "./imagem_peca";
-import {
-  com_grau,
-  com_tipo,
-  com_valor_pago,
-  iguais,
-  lado_da_foto,
-  ler_quantidade,
-  ler_valor,
-  nova_referencia,
-  valor_de_referencia,
-} from "./item";
+import { com_grau, com_sugestao, com_tipo, com_valor_pago, iguais, lado_da_foto, ler_quantidade, nova_referencia } from "./item";
 import { MolduraDialogo } from "./moldura_dialogo";
 import type { Painel } from "./painel";
 import * as ponte from "./ponte";
+import { ler_quantia, mostrar_quantia, motivo_da_recusa, valor_lido, type CampoDeQuantia } from "./quantia";
 import {
   hoje,
+  isolar,
   linha_da_faixa,
   nome_do_arquivo,
   nome_do_lado,
@@ -65,6 +57,36 @@ function guardado_na(visao: VisaoColecao, id: string): Item | undefined {
   return id === "" ? undefined : visao.itens.find((i) => i.id === id);
 }
 
+// The fields an engine refusal may name, by the field's name in the page's language (the engine
+// speaks it too). Each input carries its name in `data-campo`.
+const CAMPOS_NOMEADOS = ["titulo", "quantidade", "compra", "referencias"] as const;
+
+// The field an error is about, where the editor has one; of the price references, the first whose
+// value is no amount above zero (the engine's refusal does not say which).
+function campo_do_erro(raiz: HTMLElement, erro: Erro): HTMLElement | null {
+  if (erro.tipo !== "invalido") return null;
+  const campo = CAMPOS_NOMEADOS.find((c) => traduzir(`campo-${c}`) === erro.campo);
+  if (!campo) return null;
+  const entradas = [...raiz.querySelectorAll<HTMLInputElement>(`input[data-campo="${campo}"]`)];
+  if (campo !== "referencias") return entradas[0] ?? null;
+  return (
+    entradas.find((e) => {
+      const l = ler_quantia(e.value);
+      return !(l.tipo === "valor" && l.valor > 0);
+    }) ?? null
+  );
+}
+
+// An amount field whose text cannot go into the piece: the first one on screen, as the engine's
+// refusal of that field would read.
+function recusa_na_tela(raiz: HTMLElement): Erro | null {
+  const entrada = raiz.querySelector<HTMLInputElement>('input[aria-invalid="true"][data-campo]');
+  if (!entrada) return null;
+  const campo = entrada.dataset.campo as CampoDeQuantia;
+  const mensagem = motivo_da_recusa(campo, ler_quantia(entrada.value)) ?? "";
+  return { tipo: "invalido", campo: traduzir(`campo-${campo}`), mensagem };
+}
+
 export function EditorPeca(props: PropsDoEditor) {
   const { visao } = props;
   const [copia, set_copia] = useState<Item>(props.inicial);
@@ -83,8 +105,21 @@ export function EditorPeca(props: PropsDoEditor) {
   const [gravando, set_gravando] = useState(false);
 
   // What the long actions read after their awaits: the values of the last drawing.
-  const atual = useRef({ copia, mudou, gravando });
-  atual.current = { copia, mudou, gravando };
+  const atual = useRef({ copia, mudou, gravando, visao });
+  atual.current = { copia, mudou, gravando, visao };
+
+  // An error is shown with the field it is about in focus (the error box stays in view at the foot
+  // of the scrolling body).
+  const raiz = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (erro && raiz.current) campo_do_erro(raiz.current, erro)?.focus();
+  }, [erro]);
+
+  // The reference rows keep their own fields, and what is typed in them, when another row goes.
+  const linhas = useRef({ chaves: [] as number[], proxima: 0 });
+  const chaves_das_linhas = linhas.current.chaves;
+  while (chaves_das_linhas.length < copia.referencias.length) chaves_das_linhas.push(linhas.current.proxima++);
+  chaves_das_linhas.length = copia.referencias.length;
 
   const guardado = guardado_na(visao, copia.id) !== undefined;
   // The last purchase the copy held, so that clearing the amount and typing it again keeps it.
@@ -135,6 +170,12 @@ export function EditorPeca(props: PropsDoEditor) {
   // that arrives while the engine writes stays on screen, unsaved.
   async function gravar(): Promise<Item | null> {
     if (atual.current.gravando) return null;
+    // Text that is not an amount never stands for "no value": nothing is saved until it is mended.
+    const recusa = raiz.current && recusa_na_tela(raiz.current);
+    if (recusa) {
+      set_erro(recusa);
+      return null;
+    }
     set_gravando(true);
     set_erro(null);
     const enviado = atual.current.copia;
@@ -184,7 +225,7 @@ export function EditorPeca(props: PropsDoEditor) {
           props.ao_mudar_visao(r.visao);
           const nova = r.visao.itens.find((x) => x.id === peca.id);
           if (nova) set_copia((c) => ({ ...c, fotos: nova.fotos }));
-          for (const aviso of r.avisos) linhas.push(traduzir("ed-aviso-foto", { nome: nome_do_arquivo(caminho), aviso }));
+          for (const aviso of r.avisos) linhas.push(traduzir("ed-aviso-foto", { nome: isolar(nome_do_arquivo(caminho)), aviso }));
         } catch (e) {
           set_erro(normalizar_erro(e));
           break;
@@ -215,9 +256,11 @@ export function EditorPeca(props: PropsDoEditor) {
         return;
       }
       set_erro(null);
-      const r = await ponte.reconhecer(atual.current.copia.id);
+      const id = atual.current.copia.id;
+      const r = await ponte.reconhecer(id);
       set_resultado(r);
       set_copia((c) => ({ ...c, sugestao: r.sugestao }));
+      props.ao_mudar_visao(com_sugestao(atual.current.visao, id, r.sugestao));
     } catch (e) {
       set_erro(normalizar_erro(e));
     } finally {
@@ -273,7 +316,7 @@ export function EditorPeca(props: PropsDoEditor) {
         </>
       }
     >
-      <div class="editor">
+      <div class="editor" ref={raiz}>
         <div class="ed-fotos">
           <div class="ed-galeria">
             {copia.fotos.map((f) => (
@@ -364,7 +407,7 @@ export function EditorPeca(props: PropsDoEditor) {
               </select>
             </Campo>
             <Campo rotulo={traduzir("ed-nome")}>
-              <input class="campo-entrada" placeholder={traduzir("ed-nome-ph")} {...texto("titulo")} />
+              <input class="campo-entrada" data-campo="titulo" placeholder={traduzir("ed-nome-ph")} {...texto("titulo")} />
             </Campo>
           </div>
           <div class="ed-linha tres">
@@ -418,23 +461,18 @@ export function EditorPeca(props: PropsDoEditor) {
             <h3 class="h3">{traduzir("ed-compra")}</h3>
             <div class="ed-linha tres">
               <Campo rotulo={traduzir("ed-quantidade")}>
-                <CampoNumero
+                <CampoQuantidade
                   modelo={copia.quantidade}
-                  ler={ler_quantidade}
-                  min={1}
-                  step={1}
-                  inteiro
                   ao_mudar={(t) => mudar((c) => ({ ...c, quantidade: ler_quantidade(t) }))}
                 />
               </Campo>
               <Campo rotulo={traduzir("ed-pagou", { moeda: moeda_paga })}>
-                <CampoNumero
+                <CampoQuantia
+                  campo="compra"
                   modelo={copia.compra?.valor ?? null}
-                  ler={ler_valor}
-                  min={0}
-                  step={0.01}
-                  placeholder={numero(0, 2)}
-                  ao_mudar={(t) => mudar((c) => com_valor_pago(c, t, visao.moeda, hoje(), ultima_compra.current))}
+                  placeholder={mostrar_quantia(0)}
+                  ao_mudar={(v) => mudar((c) => com_valor_pago(c, v, visao.moeda, hoje(), ultima_compra.current))}
+                  ao_recusar={() => set_mudou(true)}
                 />
               </Campo>
               <Campo rotulo={traduzir("ed-guardada")}>
@@ -448,7 +486,7 @@ export function EditorPeca(props: PropsDoEditor) {
             <p class="muted small">{traduzir("ed-quanto-vale-d")}</p>
             <div class="refs">
               {copia.referencias.map((r, i) => (
-                <div class="ref" key={i}>
+                <div class="ref" key={chaves_das_linhas[i]}>
                   <input
                     class="campo-entrada"
                     placeholder={traduzir("ref-onde-ph")}
@@ -459,15 +497,14 @@ export function EditorPeca(props: PropsDoEditor) {
                       mudar_referencia(i, (x) => ({ ...x, fonte }));
                     }}
                   />
-                  <CampoNumero
-                    modelo={r.valor}
-                    ler={valor_de_referencia}
-                    vazio_no_zero
+                  {/* A reference without a value yet (0) shows an empty field. */}
+                  <CampoQuantia
+                    campo="referencias"
+                    modelo={r.valor === 0 ? null : r.valor}
                     rotulo={traduzir("ref-valor-ph")}
-                    min={0}
-                    step={0.01}
                     placeholder={traduzir("ref-valor-ph")}
-                    ao_mudar={(t) => mudar_referencia(i, (x) => ({ ...x, valor: valor_de_referencia(t) }))}
+                    ao_mudar={(v) => mudar_referencia(i, (x) => ({ ...x, valor: v ?? 0 }))}
+                    ao_recusar={() => set_mudou(true)}
                   />
                   <input
                     class="campo-entrada"
@@ -509,7 +546,10 @@ export function EditorPeca(props: PropsDoEditor) {
                     type="button"
                     class="ed-x rel"
                     aria-label={traduzir("ref-tirar")}
-                    onClick={() => mudar((c) => ({ ...c, referencias: c.referencias.filter((_, j) => j !== i) }))}
+                    onClick={() => {
+                      chaves_das_linhas.splice(i, 1);
+                      mudar((c) => ({ ...c, referencias: c.referencias.filter((_, j) => j !== i) }));
+                    }}
                   >
                     <Icone icone="x" s={13} />
                   </button>
@@ -564,41 +604,23 @@ export function EditorPeca(props: PropsDoEditor) {
   );
 }
 
-interface PropsDoNumero {
-  // The record's value; null shows an empty field.
-  modelo: number | null;
-  // The value a text stands for, by the same rule that sets the record.
-  ler: (texto: string) => number | null;
-  ao_mudar: (texto: string) => void;
-  min: number;
-  step: number;
-  placeholder?: string;
-  // The accessible name when the field has no caption.
-  rotulo?: string;
-  // A value of 0 shows an empty field.
-  vazio_no_zero?: boolean;
-  // Whole numbers only: a decimal separator, an exponent or a sign is never typed.
-  inteiro?: boolean;
-}
-
-// A number field that keeps what is being typed ("", "12.") while it stands for the record's
-// value, and shows the record's value when that changes on its own.
-function CampoNumero(props: PropsDoNumero) {
-  const mostrar = (m: number | null) => (m === null || (props.vazio_no_zero && m === 0) ? "" : String(m));
-  const [texto, set_texto] = useState(() => mostrar(props.modelo));
-  const valor = props.ler(texto) === props.modelo ? texto : mostrar(props.modelo);
+// The quantity: a whole number field (no decimal mark, exponent or sign is ever typed) that keeps
+// what is being typed ("") while it stands for the record's value, and shows the record's value
+// when that changes on its own.
+function CampoQuantidade(props: { modelo: number; ao_mudar: (texto: string) => void }) {
+  const [texto, set_texto] = useState(() => String(props.modelo));
+  const valor = ler_quantidade(texto) === props.modelo ? texto : String(props.modelo);
   return (
     <input
       class="campo-entrada num"
       type="number"
-      inputMode={props.inteiro ? "numeric" : "decimal"}
-      min={props.min}
-      step={props.step}
-      placeholder={props.placeholder}
-      aria-label={props.rotulo}
+      inputMode="numeric"
+      data-campo="quantidade"
+      min={1}
+      step={1}
       value={valor}
       onKeyDown={(e) => {
-        if (props.inteiro && [".", ",", "e", "E", "-", "+"].includes(e.key)) e.preventDefault();
+        if ([".", ",", "e", "E", "-", "+"].includes(e.key)) e.preventDefault();
       }}
       onInput={(e) => {
         const t = e.currentTarget.value;
@@ -606,5 +628,65 @@ function CampoNumero(props: PropsDoNumero) {
         props.ao_mudar(t);
       }}
     />
+  );
+}
+
+interface PropsDaQuantia {
+  campo: CampoDeQuantia;
+  // The record's value; null shows an empty field.
+  modelo: number | null;
+  // A reading the record takes: a number, or null for an empty field.
+  ao_mudar: (valor: number | null) => void;
+  // Typed text the record cannot take: it keeps its value, and the field says why.
+  ao_recusar: () => void;
+  placeholder: string;
+  // The accessible name when the field has no caption.
+  rotulo?: string;
+}
+
+// An amount field: a text field read by the page's language (the web view's number field reads by
+// the system's locale, and reports what it cannot read as empty). It keeps what is typed while
+// that stands for the record's value or is refused, and shows the record's value in the page's
+// number format when the value changes on its own or the language changes.
+function CampoQuantia(props: PropsDaQuantia) {
+  const idioma = idioma_atual();
+  const mostrar = (m: number | null) => (m === null ? "" : mostrar_quantia(m));
+  const [digitado, set_digitado] = useState(() => ({ texto: mostrar(props.modelo), modelo: props.modelo, idioma }));
+  const texto =
+    digitado.modelo === props.modelo && digitado.idioma === idioma ? digitado.texto : mostrar(props.modelo);
+  const motivo = motivo_da_recusa(props.campo, ler_quantia(texto));
+  const id = useId();
+  return (
+    <>
+      <input
+        class="campo-entrada num"
+        type="text"
+        inputMode="decimal"
+        autocomplete="off"
+        data-campo={props.campo}
+        placeholder={props.placeholder}
+        aria-label={props.rotulo}
+        aria-invalid={motivo !== null}
+        aria-describedby={motivo !== null ? id : undefined}
+        value={texto}
+        onInput={(e) => {
+          const t = e.currentTarget.value;
+          const leitura = ler_quantia(t);
+          if (motivo_da_recusa(props.campo, leitura) === null) {
+            const valor = valor_lido(leitura);
+            set_digitado({ texto: t, modelo: valor, idioma });
+            props.ao_mudar(valor);
+          } else {
+            set_digitado({ texto: t, modelo: props.modelo, idioma });
+            props.ao_recusar();
+          }
+        }}
+      />
+      {motivo !== null && (
+        <span class="campo-erro" id={id}>
+          {motivo}
+        </span>
+      )}
+    </>
   );
 }

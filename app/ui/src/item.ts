@@ -1,7 +1,7 @@
 // A piece as the editor changes it: the new empty piece, and the rules that turn what is typed
 // into the record's values.
 
-import type { Compra, Item, Referencia, Tipo } from "./tipos";
+import type { Compra, Item, Referencia, Sugestao, Tipo, VisaoColecao } from "./tipos";
 
 export function item_vazio(tipo: Tipo = "moeda"): Item {
   return {
@@ -38,18 +38,17 @@ export function ler_quantidade(texto: string): number {
   return Math.min(Math.trunc(n), QUANTIDADE_MAXIMA);
 }
 
-// The amount paid typed: empty (or unreadable) text means no purchase; otherwise the purchase
-// keeps the currency, date and origin it had, or takes the collection's currency and today.
+// The amount paid read from its field: nothing means no purchase; otherwise the purchase keeps the
+// currency, date and origin it had, or takes the collection's currency and today.
 // `apagada` is a purchase cleared earlier in the same editing: typing an amount again brings its
 // date and origin back, which have no field of their own to be typed again.
 export function com_valor_pago(
   item: Item,
-  texto: string,
+  valor: number | null,
   moeda_da_colecao: string,
   hoje: string,
   apagada: Compra | null = null,
 ): Item {
-  const valor = ler_valor(texto);
   if (valor === null) return { ...item, compra: null };
   const antes = item.compra ?? apagada;
   return {
@@ -63,18 +62,6 @@ export function com_valor_pago(
   };
 }
 
-// A number field's text as a number, or nothing when it is empty or not a number.
-export function ler_valor(texto: string): number | null {
-  if (texto.trim() === "") return null;
-  const n = Number(texto);
-  return Number.isFinite(n) ? n : null;
-}
-
-// A reference's value typed; left empty it is 0, which the engine refuses on save.
-export function valor_de_referencia(texto: string): number {
-  return ler_valor(texto) ?? 0;
-}
-
 // The side of the i-th photo of a batch, counting the photos the piece had before it.
 export function lado_da_foto(fotos_antes: number, i: number): string {
   const n = fotos_antes + i;
@@ -85,6 +72,12 @@ export function lado_da_foto(fotos_antes: number, i: number): string {
 // the piece's own grade.
 export function nova_referencia(item: Item, moeda_da_colecao: string, hoje: string): Referencia {
   return { fonte: "", url: "", data: hoje, valor: 0, moeda: moeda_da_colecao, estado: item.estado, vendido: true };
+}
+
+// The view after a recognition: the engine stored the suggestion in the piece and changed nothing
+// else, so the held view takes it too, and the piece reopened from it shows the suggestion.
+export function com_sugestao(visao: VisaoColecao, id: string, sugestao: Sugestao): VisaoColecao {
+  return { ...visao, itens: visao.itens.map((i) => (i.id === id ? { ...i, sugestao } : i)) };
 }
 
 // Another type has another scale: the grade goes.

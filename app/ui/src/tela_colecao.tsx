@@ -15,7 +15,7 @@ import { metrica_completar, metrica_faixa, metrica_itens, metrica_pago, type Met
 import type { Painel } from "./painel";
 import { filtrar, preparar, textos_de_busca } from "./pecas_mostradas";
 import * as ponte from "./ponte";
-import { nome_do_tipo } from "./textos";
+import { isolar, nome_do_tipo } from "./textos";
 import { TIPOS, type Erro, type Tipo, type VisaoColecao } from "./tipos";
 
 export interface PropsDaTelaColecao {
@@ -50,7 +50,7 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
     if (destino === undefined) return;
     try {
       await ponte.exportar_planilha(destino);
-      set_aviso(traduzir("col-planilha-salva", { caminho: destino }));
+      set_aviso(traduzir("col-planilha-salva", { caminho: isolar(destino) }));
     } catch (e) {
       set_erro(normalizar_erro(e));
     }

@@ -65,6 +65,15 @@ export function tamanho_em_mb(bytes: number): string {
   return isolado(`${numero(Math.round(bytes / 1024 / 1024))} MB`);
 }
 
+// A text from the user, the file system or the engine placed inside one of the page's messages (a
+// path, a file's name, a system's error text) keeps its own order whatever surrounds it and in
+// every language: a path inside an Arabic sentence is not reordered, nor an Arabic folder name
+// inside an English one. (`isolado` is for the page's own Latin runs, which only a right-to-left
+// page reorders.)
+export function isolar(texto: string): string {
+  return `\u2068${texto}\u2069`;
+}
+
 // The last component of a path written with "/" or "\" (a Windows path stays readable).
 export function nome_do_arquivo(caminho: string): string {
   const sem_fim = caminho.replace(/[/\\]+$/, "");

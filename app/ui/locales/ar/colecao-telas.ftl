@@ -142,6 +142,7 @@ ed-estado-d = اختر الأقرب إلى القطعة. عند الشك، اخ�
 ed-compra = الشراء
 ed-quantidade = الكمية
 ed-pagou = المبلغ المدفوع ({ $moeda })
+ed-quantia-invalida = اكتب الرقم فقط، مثل { $exemplo }
 ed-guardada = مكان الحفظ
 ed-guardada-ph = الألبوم 1، الصفحة 3
 ed-quanto-vale = كم تساوي

@@ -142,6 +142,7 @@ ed-estado-d = Wählen Sie, was dem Stück am nächsten kommt. Im Zweifel die nie
 ed-compra = Kauf
 ed-quantidade = Anzahl
 ed-pagou = Bezahlt ({ $moeda })
+ed-quantia-invalida = geben Sie nur die Zahl ein, etwa { $exemplo }
 ed-guardada = Aufbewahrt in
 ed-guardada-ph = Album 1, Seite 3
 ed-quanto-vale = Was es wert ist

@@ -142,6 +142,7 @@ ed-estado-d = Pick the one closest to the piece. When in doubt, take the lower o
 ed-compra = Purchase
 ed-quantidade = Quantity
 ed-pagou = Amount paid ({ $moeda })
+ed-quantia-invalida = write only the number, like { $exemplo }
 ed-guardada = Where it is kept
 ed-guardada-ph = Album 1, page 3
 ed-quanto-vale = What it is worth

@@ -142,6 +142,7 @@ ed-estado-d = Elige el que más se parezca a la pieza. Si dudas, quédate con el
 ed-compra = Compra
 ed-quantidade = Cantidad
 ed-pagou = Cuánto pagaste ({ $moeda })
+ed-quantia-invalida = escribe solo el número, como { $exemplo }
 ed-guardada = Dónde está guardada
 ed-guardada-ph = Álbum 1, página 3
 ed-quanto-vale = Cuánto vale

@@ -142,6 +142,7 @@ ed-estado-d = Choisissez celui qui ressemble le plus à l'objet. En cas de doute
 ed-compra = Achat
 ed-quantidade = Quantité
 ed-pagou = Prix payé ({ $moeda })
+ed-quantia-invalida = écrivez seulement le nombre, comme { $exemplo }
 ed-guardada = Où il est rangé
 ed-guardada-ph = Album 1, page 3
 ed-quanto-vale = Ce qu'il vaut

@@ -142,6 +142,7 @@ ed-estado-d = Scegli quello più vicino al pezzo. Nel dubbio, tieni il più bass
 ed-compra = Acquisto
 ed-quantidade = Quantità
 ed-pagou = Quanto hai pagato ({ $moeda })
+ed-quantia-invalida = scrivi solo il numero, come { $exemplo }
 ed-guardada = Dove è conservato
 ed-guardada-ph = Album 1, pagina 3
 ed-quanto-vale = Quanto vale

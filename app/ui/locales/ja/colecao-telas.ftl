@@ -140,6 +140,7 @@ ed-estado-d = いちばん近いものを選んでください。迷ったら低
 ed-compra = 購入
 ed-quantidade = 数量
 ed-pagou = 支払額（{ $moeda }）
+ed-quantia-invalida = { $exemplo } のように数字だけを入力してください
 ed-guardada = 保管場所
 ed-guardada-ph = アルバム 1、3 ページ
 ed-quanto-vale = 価値

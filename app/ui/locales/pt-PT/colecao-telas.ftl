@@ -142,6 +142,7 @@ ed-estado-d = Escolha o que mais se parece com a peça. Na dúvida, fique com o 
 ed-compra = Compra
 ed-quantidade = Quantidade
 ed-pagou = Quanto pagou ({ $moeda })
+ed-quantia-invalida = escreva apenas o número, como { $exemplo }
 ed-guardada = Onde está guardada
 ed-guardada-ph = Álbum 1, página 3
 ed-quanto-vale = Quanto vale

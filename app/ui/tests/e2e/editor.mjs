@@ -58,7 +58,7 @@ async function percorrer(codigo, tema) {
   const lados = await dialogo.locator(".ed-lado").allTextContents();
   c("two photos, front and back", JSON.stringify(lados) === JSON.stringify([t("lado-frente"), t("lado-verso")]), lados);
   c("the piece is stored under its name", (await titulo()) === nome);
-  const aviso = t("ed-aviso-foto", { nome: "IMG_3301.jpg", aviso: t("aviso-foto-borrada") });
+  const aviso = t("ed-aviso-foto", { nome: "\u2068IMG_3301.jpg\u2069", aviso: t("aviso-foto-borrada") });
   c("the photo's warning names the file", (await dialogo.locator(".aviso").allTextContents()).includes(aviso));
 
   // A grade, and a price reference left without value: the save is refused, naming the field.
@@ -67,7 +67,7 @@ async function percorrer(codigo, tema) {
   c("the grade tile is chosen", (await dialogo.locator(".grau.on b").textContent())?.startsWith(sigla));
   await botao(dialogo, t("ref-anotar")).click();
   await botao(dialogo, t("salvar")).click();
-  const recusa = t("err-invalido", { campo: t("campo-referencias"), mensagem: t("inv-referencia-valor") });
+  const recusa = t("err-invalido", { campo: t("campo-referencias"), mensagem: `\u2068${t("inv-referencia-valor")}\u2069` });
   await dialogo.getByRole("alert").waitFor();
   c("a reference without value is refused with its field named", (await dialogo.getByRole("alert").textContent()) === recusa);
   await dialogo.getByRole("alert").scrollIntoViewIfNeeded();
@@ -127,7 +127,7 @@ async function percorrer(codigo, tema) {
   await dialogo.getByLabel(t("relp-responsavel")).fill("Marina");
   await botao(dialogo, t("relp-gerar")).click();
   const caminho = `C:\\Users\\Marina\\Documents\\${t("relp-arquivo", { nome: colecao })}`;
-  await dialogo.getByText(t("relp-salvo", { caminho })).waitFor();
+  await dialogo.getByText(t("relp-salvo", { caminho: `\u2068${caminho}\u2069` })).waitFor();
   c("the report is written, and can be opened", await botao(dialogo, t("relp-abrir")).isVisible());
   await foto("6-relatorio");
   await botao(dialogo, t("fechar")).last().click();

@@ -128,7 +128,7 @@ await rodar(confere, async () => {
   confere.ok(
     "export reports where the spreadsheet went",
     (await texto(pagina, ".ok-box")) ===
-      "Planilha salva em C:\\Users\\Marina\\Documents\\Moedas do vovô.csv. Abre no Excel e no Google Planilhas.",
+      "Planilha salva em \u2068C:\\Users\\Marina\\Documents\\Moedas do vovô.csv\u2069. Abre no Excel e no Google Planilhas.",
     await texto(pagina, ".ok-box"),
   );
   await pagina.getByRole("button", { name: "Importar planilha" }).click();

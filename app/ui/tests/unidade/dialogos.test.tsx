@@ -5,7 +5,7 @@ import { afterAll, afterEach, describe, expect, it, vi } from "vitest";
 
 import { item_vazio } from "../../src/item";
 import type { Item, SituacaoModelo, VisaoColecao } from "../../src/tipos";
-import { adiado, carregar_telas, instalar_shell, remover_shell, type Responder } from "./shell_falso";
+import { adiado, carregar_telas, instalar_shell, iso, remover_shell, type Responder } from "./shell_falso";
 
 const A: Item = { ...item_vazio("moeda"), id: "a1", titulo: "Dois réis" };
 const B: Item = {
@@ -205,7 +205,7 @@ describe("the duplicates dialog", () => {
     ["the model's state", (cmd: string) => (cmd === "situacao_modelo" ? Promise.reject({ tipo: "reconhecimento", mensagem: "sem motor" }) : undefined)],
   ])("shows a failure of %s instead of waiting", async (_, responder) => {
     await abrir(responder);
-    await waitFor(() => expect(alerta()).toBe("Reconhecimento por foto indisponível: sem motor. O resto do app funciona normalmente."));
+    await waitFor(() => expect(alerta()).toBe(`Reconhecimento por foto indisponível: ${iso("sem motor")}. O resto do app funciona normalmente.`));
     expect(screen.queryByText("Comparando as fotos…")).toBeNull();
   });
 });
@@ -226,7 +226,7 @@ describe("the report dialog", () => {
     expect(titulo.value).toBe("Inventário: Moedas");
     fireEvent.input(titulo, { target: { value: "Seguro 2026" } });
     fireEvent.click(botao("Gerar relatório"));
-    await screen.findByText("Relatório salvo em /docs/Moedas - inventário.html.");
+    await screen.findByText(`Relatório salvo em ${iso("/docs/Moedas - inventário.html")}.`);
     expect(shell.chamadas.find(([c]) => c === "plugin:dialog|save")![1]).toEqual({
       options: { title: "Salvar relatório", defaultPath: "Moedas - inventário.html", filters: [{ name: "Página HTML", extensions: ["html"] }] },
     });
@@ -248,7 +248,7 @@ describe("the report dialog", () => {
     expect(shell.enviados("gerar_relatorio")).toHaveLength(0);
     destino = "/docs/r.html";
     fireEvent.click(botao("Gerar relatório"));
-    await waitFor(() => expect(alerta()).toContain("Não foi possível gravar r.html: disco cheio."));
+    await waitFor(() => expect(alerta()).toContain(`Não foi possível gravar ${iso("r.html")}: ${iso("disco cheio")}.`));
     expect(botao("Gerar relatório")).toBeTruthy();
   });
 

@@ -7,7 +7,7 @@ import { afterAll, afterEach, describe, expect, it, type Mock, vi } from "vitest
 import { item_vazio } from "../../src/item";
 import type { Painel } from "../../src/painel";
 import type { Detalhes, Foto, Item, VisaoColecao } from "../../src/tipos";
-import { adiado, carregar_telas, instalar_shell, remover_shell, type Responder } from "./shell_falso";
+import { adiado, carregar_telas, instalar_shell, iso, remover_shell, type Responder } from "./shell_falso";
 
 const FOTO: Foto = { arquivo: "fotos/a1.jpg", miniatura: "miniaturas/a1.jpg", lado: "frente", largura: 800, altura: 800 };
 const MOEDA: Item = { ...item_vazio("moeda"), id: "a1", titulo: "2000 réis", estado: "mbc", fotos: [FOTO], criado: "c", alterado: "c" };
@@ -115,8 +115,8 @@ describe("a new piece", () => {
       { id: "novo1", caminho: "/f/b.png", lado: "verso", recortar: true },
       { id: "novo1", caminho: "C:\\f\\c.webp", lado: "", recortar: true },
     ]);
-    await waitFor(() => expect(screen.getAllByText("c.webp: foto escura")).toHaveLength(1));
-    expect(screen.getByText("a.jpg: foto escura")).toBeTruthy();
+    await waitFor(() => expect(screen.getAllByText(`${iso("c.webp")}: foto escura`)).toHaveLength(1));
+    expect(screen.getByText(`${iso("a.jpg")}: foto escura`)).toBeTruthy();
     // Stored now: its own name as title, its code, and nothing left to save.
     expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("Moeda do pote");
     expect(screen.getByText("Moeda · código novo1")).toBeTruthy();
@@ -133,10 +133,24 @@ describe("a new piece", () => {
     fireEvent.click(botao("Adicionar fotos"));
     await screen.findByRole("alert");
     expect(screen.getByRole("alert").textContent).toBe(
-      'Confira o campo nome: dê um nome à peça antes da foto (pode ser provisório, como "moeda do pote").',
+      `Confira o campo nome: ${iso('dê um nome à peça antes da foto (pode ser provisório, como "moeda do pote")')}.`,
     );
     expect(shell.comandos()).not.toContain("salvar_item");
     expect(shell.comandos()).not.toContain("importar_foto");
+  });
+
+  it("refused for its blank name, puts the name field in focus", async () => {
+    const recusa = { tipo: "invalido", campo: "nome", mensagem: "dê um nome à peça" };
+    await abrir(
+      item_vazio(),
+      motor([], (cmd) => {
+        if (cmd === "salvar_item") throw recusa;
+        return undefined;
+      }),
+    );
+    fireEvent.click(botao("Salvar"));
+    await screen.findByRole("alert");
+    await waitFor(() => expect(document.activeElement).toBe(campo("Nome")));
   });
 
   it("is discarded without asking the engine", async () => {
@@ -184,6 +198,47 @@ describe("a stored piece", () => {
     expect((shell.enviados("salvar_item")[0]!.item as Item).compra).toEqual({ valor: 30, moeda: "USD", data: "2025-12-01", origem: "Troco" });
   });
 
+  it("reads an amount by the page's language, and refuses text that is not one until it is mended", async () => {
+    await abrir(MOEDA, motor([MOEDA]));
+    const pago = campo("Quanto pagou (BRL)");
+    expect(pago.placeholder).toBe("0,00");
+    fireEvent.input(pago, { target: { value: "abc" } });
+    expect(pago.getAttribute("aria-invalid")).toBe("true");
+    expect(screen.getByText("escreva só o número, como 12,50")).toBeTruthy();
+    fireEvent.click(botao("Salvar"));
+    await screen.findByRole("alert");
+    expect(screen.getByRole("alert").textContent).toBe(`Confira o campo valor pago: ${iso("escreva só o número, como 12,50")}.`);
+    await waitFor(() => expect(document.activeElement).toBe(pago));
+    expect(shell.comandos()).not.toContain("salvar_item");
+    // A negative amount is refused there too, in the engine's words.
+    fireEvent.input(pago, { target: { value: "-1" } });
+    expect(screen.getByText("o valor pago não pode ser negativo")).toBeTruthy();
+    fireEvent.input(pago, { target: { value: "1.234,5" } });
+    expect(pago.getAttribute("aria-invalid")).toBe("false");
+    expect(pago.value).toBe("1.234,5");
+    fireEvent.click(botao("Salvar"));
+    await waitFor(() => expect(props.fechar).toHaveBeenCalledOnce());
+    expect((shell.enviados("salvar_item")[0]!.item as Item).compra).toMatchObject({ valor: 1234.5, moeda: "BRL" });
+  });
+
+  it("shows a stored amount in the page's number format, and keeps a refused reference value in its row", async () => {
+    const ref = (valor: number) => ({ fonte: `f${valor}`, url: "", data: "", valor, moeda: "BRL", estado: null, vendido: true });
+    const comprada = { ...MOEDA, compra: { valor: 1234.5, moeda: "BRL", data: "", origem: "" }, referencias: [ref(10), ref(0)] };
+    await abrir(comprada, motor([comprada]));
+    expect(campo("Quanto pagou (BRL)").value).toBe("1.234,50");
+    const valores = () => screen.getAllByLabelText("Valor") as HTMLInputElement[];
+    expect(valores().map((e) => e.value)).toEqual(["10,00", ""]);
+    fireEvent.input(valores()[1]!, { target: { value: "12,3,4" } });
+    // The first row goes: the refused text stays with its own row.
+    fireEvent.click(screen.getAllByRole("button", { name: "Tirar referência" })[0]!);
+    expect(valores().map((e) => e.value)).toEqual(["12,3,4"]);
+    fireEvent.click(botao("Salvar"));
+    await screen.findByRole("alert");
+    expect(screen.getByRole("alert").textContent).toBe(`Confira o campo referências de preço: ${iso("escreva só o número, como 12,50")}.`);
+    await waitFor(() => expect(document.activeElement).toBe(valores()[0]));
+    expect(shell.comandos()).not.toContain("salvar_item");
+  });
+
   it("keeps an empty quantity field empty while it stands for 1", async () => {
     await abrir(MOEDA, motor([MOEDA]));
     const q = campo("Quantidade");
@@ -205,7 +260,7 @@ describe("a stored piece", () => {
     fireEvent.click(botao("Anotar preço visto"));
     fireEvent.click(botao("Salvar"));
     await screen.findByRole("alert");
-    expect(screen.getByRole("alert").textContent).toBe("Confira o campo referências de preço: o valor precisa ser maior que zero.");
+    expect(screen.getByRole("alert").textContent).toBe(`Confira o campo referências de preço: ${iso("o valor precisa ser maior que zero")}.`);
     const ref = (shell.enviados("salvar_item")[0]!.item as Item).referencias[0]!;
     expect(ref).toMatchObject({ fonte: "", url: "", valor: 0, moeda: "BRL", estado: "mbc", vendido: true });
     expect(props.fechar).not.toHaveBeenCalled();
@@ -348,6 +403,22 @@ describe("recognition", () => {
     expect(botao("Salvar").disabled).toBe(false);
   });
 
+  it("hands the frame a view holding the stored suggestion, so the piece reopened shows it", async () => {
+    const sugestao = { tipo: "medalha", confianca: 0.8, linha: null };
+    await abrir(MOEDA, motor([MOEDA, CARTA], (cmd) => (cmd === "reconhecer" ? { sugestao, segura: true, tipos: [], parecidas: [] } : undefined)));
+    fireEvent.click(botao("Reconhecer"));
+    await waitFor(() => expect(props.ao_mudar_visao).toHaveBeenCalled());
+    const visao = props.ao_mudar_visao.mock.lastCall![0];
+    expect(visao.itens.map((i: Item) => [i.id, i.sugestao])).toEqual([
+      ["a1", sugestao],
+      ["b2", null],
+    ]);
+    cleanup();
+    await abrir(visao.itens[0]!, motor(visao.itens), visao.itens);
+    expect(document.querySelector(".rec-s")?.textContent).toBe("Parece: Medalha ou ficha (80%) Usar esse tipo");
+    expect(botao("Salvar").disabled).toBe(true);
+  });
+
   it("shows a recognition failure and keeps the editor working", async () => {
     await abrir(
       MOEDA,
@@ -358,7 +429,7 @@ describe("recognition", () => {
     );
     fireEvent.click(botao("Reconhecer"));
     await screen.findByRole("alert");
-    expect(screen.getByRole("alert").textContent).toContain("Reconhecimento por foto indisponível: sem motor.");
+    expect(screen.getByRole("alert").textContent).toContain(`Reconhecimento por foto indisponível: ${iso("sem motor")}.`);
     expect(botao("Reconhecer").disabled).toBe(false);
   });
 });

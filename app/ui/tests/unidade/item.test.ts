@@ -4,6 +4,7 @@ import { describe, expect, it } from "vitest";
 
 import {
   com_grau,
+  com_sugestao,
   com_tipo,
   com_valor_pago,
   iguais,
@@ -11,8 +12,8 @@ import {
   lado_da_foto,
   ler_quantidade,
   nova_referencia,
-  valor_de_referencia,
 } from "../../src/item";
+import type { Item, VisaoColecao } from "../../src/tipos";
 
 describe("item_vazio", () => {
   it("is a coin without id, dates or anything filled, quantity 1", () => {
@@ -64,13 +65,12 @@ describe("com_valor_pago", () => {
 
   it("empties the purchase when the amount is cleared", () => {
     const item = { ...item_vazio(), compra: { valor: 25, moeda: "BRL", data: "2025-12-01", origem: "Troco" } };
-    expect(com_valor_pago(item, "", "EUR", hoje).compra).toBeNull();
-    expect(com_valor_pago(item, "  ", "EUR", hoje).compra).toBeNull();
+    expect(com_valor_pago(item, null, "EUR", hoje).compra).toBeNull();
   });
 
   it("keeps the currency, date and origin of the purchase it changes", () => {
     const item = { ...item_vazio(), compra: { valor: 25, moeda: "USD", data: "2025-12-01", origem: "Troco" } };
-    expect(com_valor_pago(item, "30.5", "BRL", hoje).compra).toEqual({
+    expect(com_valor_pago(item, 30.5, "BRL", hoje).compra).toEqual({
       valor: 30.5,
       moeda: "USD",
       data: "2025-12-01",
@@ -80,29 +80,22 @@ describe("com_valor_pago", () => {
 
   it("brings back the date and origin of a purchase cleared earlier in the same editing", () => {
     const apagada = { valor: 25, moeda: "USD", data: "2025-12-01", origem: "Troco" };
-    expect(com_valor_pago(item_vazio(), "30", "BRL", hoje, apagada).compra).toEqual({ ...apagada, valor: 30 });
+    expect(com_valor_pago(item_vazio(), 30, "BRL", hoje, apagada).compra).toEqual({ ...apagada, valor: 30 });
   });
 
   it("starts a purchase in the collection's currency, dated today", () => {
-    expect(com_valor_pago(item_vazio(), "0", "BRL", hoje).compra).toEqual({ valor: 0, moeda: "BRL", data: hoje, origem: "" });
+    expect(com_valor_pago(item_vazio(), 0, "BRL", hoje).compra).toEqual({ valor: 0, moeda: "BRL", data: hoje, origem: "" });
   });
 
   it("leaves the rest of the piece as it was", () => {
     const item = { ...item_vazio(), titulo: "X", quantidade: 4 };
-    const novo = com_valor_pago(item, "10", "BRL", hoje);
+    const novo = com_valor_pago(item, 10, "BRL", hoje);
     expect({ ...novo, compra: null }).toEqual(item);
     expect(item.compra).toBeNull();
   });
 });
 
 describe("references", () => {
-  it.each([
-    ["", 0],
-    ["12.5", 12.5],
-    ["0", 0],
-    ["x", 0],
-  ])("the value %j is stored as %d", (texto, valor) => expect(valor_de_referencia(texto)).toBe(valor));
-
   it("a new one is a sale noted today, in the collection's currency, with the piece's grade", () => {
     const item = { ...item_vazio(), estado: "mbc" };
     expect(nova_referencia(item, "BRL", "2026-11-02")).toEqual({
@@ -126,6 +119,21 @@ describe("lado_da_foto", () => {
     [1, 1, ""],
     [5, 0, ""],
   ])("with %d photos before, file %d is %j", (antes, i, lado) => expect(lado_da_foto(antes, i)).toBe(lado));
+});
+
+describe("com_sugestao", () => {
+  it("gives the held view the suggestion the engine stored, and leaves the other pieces as they were", () => {
+    const a: Item = { ...item_vazio("moeda"), id: "a", titulo: "A", alterado: "x" };
+    const b: Item = { ...item_vazio("carta"), id: "b", titulo: "B" };
+    const resumo = { itens: 2, pecas: 2, por_tipo: {}, pago: {}, estimado: {}, sem_referencia: 2, sem_foto: 2, sem_estado: 2 };
+    const visao: VisaoColecao = { pasta: "/c", nome: "C", moeda: "BRL", itens: [a, b], resumo };
+    const sugestao = { tipo: "medalha" as const, confianca: 0.9, linha: null };
+    const nova = com_sugestao(visao, "a", sugestao);
+    expect(nova.itens[0]).toEqual({ ...a, sugestao });
+    expect(nova.itens[1]).toBe(b);
+    expect(nova.resumo).toBe(resumo);
+    expect(visao.itens[0]!.sugestao).toBeNull();
+  });
 });
 
 describe("type and grade", () => {

@@ -67,8 +67,8 @@ const CHAVES: Record<string, Record<string, string[]>> = {
 };
 
 describe("colecao-telas.ftl", () => {
-  it("has 184 messages in pt-BR, under nine section headings", () => {
-    expect(referencia.mensagens).toHaveLength(184);
+  it("has 185 messages in pt-BR, under nine section headings", () => {
+    expect(referencia.mensagens).toHaveLength(185);
     expect(referencia.secoes).toBe(9);
   });
 

@@ -82,3 +82,6 @@ export function adiado<T>() {
   });
   return { promessa, resolver, rejeitar };
 }
+
+// A path, a file's name or an engine's text as the screens place it inside their messages.
+export const iso = (texto: string) => `\u2068${texto}\u2069`;

@@ -9,6 +9,7 @@ import { aplicar_idioma } from "../../src/idioma";
 import { item_vazio } from "../../src/item";
 import { TelaColecao } from "../../src/tela_colecao";
 import type { Faixa, Item, Resumo, Tipo, VisaoColecao } from "../../src/tipos";
+import { iso } from "./shell_falso";
 
 beforeEach(() => {
   aplicar_idioma("pt-BR", false);
@@ -175,7 +176,7 @@ describe("actions", () => {
     const { ao_mudar_visao } = mostrar(colecao([]));
     fireEvent.click(screen.getByRole("button", { name: /Exportar planilha/ }));
     expect((await screen.findByRole("status")).textContent).toBe(
-      "Planilha salva em C:\\Users\\Marina\\Documents\\Moedas.csv. Abre no Excel e no Google Planilhas.",
+      `Planilha salva em ${iso("C:\\Users\\Marina\\Documents\\Moedas.csv")}. Abre no Excel e no Google Planilhas.`,
     );
     expect(destino).toHaveBeenCalledWith("Salvar planilha", "Moedas.csv", "Planilha CSV", "csv");
     expect(exportada).toHaveBeenCalledWith("C:\\Users\\Marina\\Documents\\Moedas.csv");
@@ -187,7 +188,7 @@ describe("actions", () => {
     });
     fireEvent.click(screen.getByRole("button", { name: /Importar planilha/ }));
     expect((await screen.findByRole("alert")).textContent).toBe(
-      "Confira o campo linha 3: o valor pago não pode ser negativo.",
+      `Confira o campo linha 3: ${iso("o valor pago não pode ser negativo")}.`,
     );
     expect(screen.getByRole("status").textContent).toMatch(/^Planilha salva em/);
     expect(ao_mudar_visao).not.toHaveBeenCalled();

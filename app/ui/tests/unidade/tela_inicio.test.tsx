@@ -9,7 +9,7 @@ import { aplicar_idioma } from "../../src/idioma";
 import { JanelaPrincipal } from "../../src/janela_principal";
 import { TelaInicio } from "../../src/tela_inicio";
 import type { Sobre, VisaoColecao } from "../../src/tipos";
-import { adiado } from "./shell_falso";
+import { adiado, iso } from "./shell_falso";
 
 const SOBRE: Sobre = {
   versao: "0.1.2",
@@ -125,7 +125,7 @@ describe("failures", () => {
     await waitFor(() => expect(screen.queryByRole("alert")).toBeNull());
     segunda.rejeitar("invalid args `pasta` for command `criar_colecao`");
     expect((await screen.findByRole("alert")).textContent).toBe(
-      "Não foi possível ler o arquivo (invalid args `pasta` for command `criar_colecao`).",
+      `Não foi possível ler o arquivo (${iso("invalid args `pasta` for command `criar_colecao`")}).`,
     );
   });
 

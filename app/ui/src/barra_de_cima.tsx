@@ -6,6 +6,7 @@ import { Icone } from "./icone";
 import { IDIOMAS, traduzir, type Codigo } from "./idioma";
 import logo from "./logo.png";
 import * as ponte from "./ponte";
+import type { AcaoDaJanela } from "./tipos";
 
 export interface PropsDaBarra {
   nome_da_colecao?: string;
@@ -16,7 +17,7 @@ export interface PropsDaBarra {
   ao_trocar_colecao: () => void;
 }
 
-const janela = (acao: ponte.AcaoDaJanela) => () => {
+const janela = (acao: AcaoDaJanela) => () => {
   ponte.controlar_janela(acao).catch(() => undefined);
 };
 

@@ -4,9 +4,20 @@
 
 import { traduzir, traduzir_em } from "./idioma";
 import { item_vazio } from "./item";
-import type { Operacoes } from "./ponte";
 import { GRUPO_DA_ESCALA, hoje } from "./textos";
-import type { Erro, Faixa, Foto, Grau, Item, LinkPesquisa, Referencia, Resumo, Tipo, VisaoColecao } from "./tipos";
+import type {
+  Erro,
+  Faixa,
+  Foto,
+  Grau,
+  Item,
+  LinkPesquisa,
+  Operacoes,
+  Referencia,
+  Resumo,
+  Tipo,
+  VisaoColecao,
+} from "./tipos";
 
 export const memoria: { modelo: boolean; removidos: Item[]; itens: Item[] | null } = {
   modelo: false,

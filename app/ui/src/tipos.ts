@@ -1,4 +1,5 @@
-// The engine's records as the commands answer them. Keys and their order are the engine's.
+// The engine's records as the commands answer them (keys and their order are the engine's), and
+// the operations the screens can ask, which the bridge and the sample collection both answer.
 
 export const TIPOS = ["moeda", "cedula", "selo", "carta", "medalha", "outro"] as const;
 export type Tipo = (typeof TIPOS)[number];
@@ -171,4 +172,41 @@ export interface PlanilhaImportada {
   entraram: number;
   total: number;
   visao: VisaoColecao;
+}
+
+export type AoProgredir = (feitos: number, total: number) => void;
+export type AcaoDaJanela = "minimizar" | "maximizar" | "fechar";
+
+// Everything the screens can ask, answered by the engine or by the sample collection.
+export interface Operacoes {
+  sobre(): Promise<Sobre>;
+  criar_colecao(pasta: string, nome: string, moeda: string): Promise<VisaoColecao>;
+  abrir_colecao(pasta: string): Promise<VisaoColecao>;
+  salvar_item(item: Item): Promise<[string, VisaoColecao]>;
+  remover_item(id: string): Promise<VisaoColecao>;
+  removidos(): Promise<Item[]>;
+  restaurar_item(id: string): Promise<VisaoColecao>;
+  importar_foto(id: string, caminho: string, lado: string, recortar: boolean): Promise<FotoImportada>;
+  tirar_foto(id: string, arquivo: string): Promise<VisaoColecao>;
+  foto(arquivo: string): Promise<string>;
+  estados(tipo: Tipo): Promise<Grau[]>;
+  detalhes(item: Item): Promise<Detalhes>;
+  situacao_modelo(): Promise<SituacaoModelo>;
+  baixar_modelo(ao_progredir: AoProgredir): Promise<void>;
+  cancelar_download(): Promise<void>;
+  importar_modelo(caminho: string): Promise<void>;
+  reconhecer(id: string): Promise<Reconhecimento>;
+  repetidas(): Promise<ParRepetido[]>;
+  gerar_relatorio(destino: string, titulo: string, responsavel: string): Promise<string>;
+  exportar_planilha(destino: string): Promise<void>;
+  importar_planilha(caminho: string): Promise<PlanilhaImportada>;
+  abrir_pasta(caminho: string): Promise<void>;
+  abrir_relatorio(caminho: string): Promise<void>;
+  abrir_link(url: string): Promise<void>;
+  definir_idioma(codigo: string): Promise<void>;
+  escolher_pasta(titulo: string): Promise<string | undefined>;
+  escolher_fotos(): Promise<string[]>;
+  escolher_arquivo(titulo: string, filtro: string, extensoes: string[]): Promise<string | undefined>;
+  escolher_destino(titulo: string, nome_padrao: string, filtro: string, extensao: string): Promise<string | undefined>;
+  controlar_janela(acao: AcaoDaJanela): Promise<void>;
 }

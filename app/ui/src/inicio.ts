@@ -26,6 +26,12 @@ export function pasta_dentro_de(escolhida: string, nome: string, nome_padrao: st
   return `${base}${windows ? "\\" : "/"}${aparado === "" ? nome_padrao : aparado}`;
 }
 
+// A later answer of `sobre` (after a change of language) brings the suggested folder in the new
+// language; the collection offered to continue stays the one the page started with.
+export function sobre_no_idioma(antes: Sobre | null, novo: Sobre): Sobre {
+  return antes ? { ...antes, sugerida: novo.sugerida } : novo;
+}
+
 export function pode_criar(nome: string, pasta: string, ocupado: boolean): boolean {
   return !ocupado && nome.trim() !== "" && pasta !== "";
 }

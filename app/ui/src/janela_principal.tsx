@@ -11,6 +11,7 @@ import { DialogoRemovidos } from "./dialogo_removidos";
 import { DialogoRepetidas } from "./dialogo_repetidas";
 import { EditorPeca } from "./editor_peca";
 import { aplicar_idioma, idioma_atual, type Codigo } from "./idioma";
+import { sobre_no_idioma } from "./inicio";
 import { painel_visivel, type Painel } from "./painel";
 import * as ponte from "./ponte";
 import { TelaColecao } from "./tela_colecao";
@@ -28,12 +29,24 @@ export function JanelaPrincipal() {
   // The system's preference is read at each drawing; nothing listens for its later changes.
   const escuro = escuro_em_vigor(tema, sistema_escuro());
   useEffect(() => aplicar_tema(escuro, tema), [escuro, tema]);
+  // `sobre` is asked once the engine speaks the page's language, at start and after each change,
+  // so that the suggested folder carries that language's default name.
   useEffect(() => {
-    ponte.definir_idioma(idioma).catch(() => undefined);
+    let valida = true;
+    ponte
+      .definir_idioma(idioma)
+      .catch(() => undefined)
+      .then(() => ponte.sobre())
+      .then(
+        (novo) => {
+          if (valida) set_sobre((antes) => sobre_no_idioma(antes, novo));
+        },
+        () => undefined,
+      );
+    return () => {
+      valida = false;
+    };
   }, [idioma]);
-  useEffect(() => {
-    ponte.sobre().then(set_sobre, () => undefined);
-  }, []);
 
   const mudar_idioma = (codigo: Codigo) => {
     aplicar_idioma(codigo, true);

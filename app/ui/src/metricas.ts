@@ -23,8 +23,9 @@ export function metrica_faixa(r: Resumo): Metrica {
   );
   return {
     linhas: linhas.length ? linhas : [NADA],
+    // An empty collection has no piece with a reference either: it counts none without one.
     dica:
-      r.sem_referencia > 0
+      r.sem_referencia > 0 || r.itens === 0
         ? traduzir("met-sem-referencia", { qtd: numero(r.sem_referencia) })
         : traduzir("met-todas-referencia"),
   };

@@ -1,6 +1,6 @@
 // The frame in the page's own document (demonstration mode): theme and language choices.
 
-import { cleanup, fireEvent, render, screen } from "@testing-library/preact";
+import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/preact";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 
 import { aplicar_idioma } from "../../src/idioma";
@@ -64,6 +64,16 @@ describe("language", () => {
     expect(localStorage.getItem("idioma")).toBe("ar");
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("مجموعتك مرتبة، بالصور والقيم، على حاسوبك أنت");
     expect(screen.getByRole("button", { name: "إغلاق" })).toBeTruthy();
+  });
+
+  it("asks the engine again in the new language: the suggested folder follows, the collection to continue stays", async () => {
+    sistema(false);
+    render(<JanelaPrincipal />);
+    const pasta = () => (document.querySelector("#inicio-pasta") as HTMLInputElement | null)?.value;
+    await waitFor(() => expect(pasta()).toBe("C:\\Users\\Marina\\Documents\\Minha coleção"));
+    fireEvent.change(screen.getByRole("combobox", { name: "Idioma" }), { target: { value: "en" } });
+    await waitFor(() => expect(pasta()).toBe("C:\\Users\\Marina\\Documents\\My collection"));
+    expect(document.querySelector(".continuar")?.textContent).toBe("Continue: Moedas do vovô");
   });
 
   it("lists the nine languages, each in its own name and language", () => {

@@ -74,12 +74,15 @@ describe("the summary cards", () => {
     expect(metrica(3).querySelector(".mv")?.textContent).toBe("1.000 sem foto · 3 sem estado");
   });
 
-  it("show a dash where nothing was estimated or paid", () => {
+  it("show a dash where nothing was estimated or paid, and never say an empty collection is all priced", () => {
     mostrar(colecao([], { pecas: 0 }));
     expect(metrica(0).querySelector(".mh")?.textContent).toBe("0 peças contando as repetidas");
     expect(metrica(1).querySelector(".mv")?.textContent).toBe("—");
-    expect(metrica(1).querySelector(".mh")?.textContent).toBe("Todas têm referência de preço");
+    expect(metrica(1).querySelector(".mh")?.textContent).toBe("0 sem referência de preço");
     expect(metrica(2).querySelector(".mv")?.textContent).toBe("—");
+    cleanup();
+    mostrar(colecao([], { itens: 2, estimado: { BRL: [1, 2, 3] } }));
+    expect(metrica(1).querySelector(".mh")?.textContent).toBe("Todas têm referência de preço");
   });
 });
 

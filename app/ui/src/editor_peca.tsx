@@ -682,8 +682,9 @@ function CampoQuantia(props: PropsDaQuantia) {
           }
         }}
       />
+      {/* Read as the field's description, not as part of its caption. */}
       {motivo !== null && (
-        <span class="campo-erro" id={id}>
+        <span class="campo-erro" id={id} aria-hidden="true">
           {motivo}
         </span>
       )}

@@ -122,7 +122,7 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
           </div>
 
           <div class="col-filtros">
-            <label class="search">
+            <label class="search" data-ph={traduzir("col-buscar-ph")}>
               <Icone icone="search" s={14} />
               <input
                 type="search"

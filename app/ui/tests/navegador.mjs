@@ -111,6 +111,29 @@ export function vigiar(pagina, endereco) {
   return { erros, fora };
 }
 
+// Where the first and the last character of `texto` are drawn inside the element `local`: a path
+// kept in order left to right has its first character at the left of its last one, whatever the
+// direction of the sentence around it. Nothing when the element does not hold the text.
+export function extremos_do_texto(local, texto) {
+  return local.evaluate((elemento, procurado) => {
+    const caminhante = document.createTreeWalker(elemento, NodeFilter.SHOW_TEXT);
+    for (let no = caminhante.nextNode(); no; no = caminhante.nextNode()) {
+      const i = no.data.indexOf(procurado);
+      if (i < 0) continue;
+      const caixa = (k) => {
+        const r = document.createRange();
+        r.setStart(no, k);
+        r.setEnd(no, k + 1);
+        return r.getBoundingClientRect();
+      };
+      const primeiro = caixa(i);
+      const ultimo = caixa(i + procurado.length - 1);
+      return { primeiro: primeiro.left, ultimo: ultimo.left, linha: Math.abs(primeiro.top - ultimo.top) < 2 };
+    }
+    return null;
+  }, texto);
+}
+
 // Runs a test's body: a throw is one failed check, whatever was opened is closed, and the process
 // ends with the checks' exit code.
 export async function rodar(confere, corpo, ...fechar) {

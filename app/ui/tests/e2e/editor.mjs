@@ -1,8 +1,10 @@
 // The piece editor and the dialogs in an ordinary browser (demonstration mode), through the real
-// screens: a new piece with front and back photos, a grade and a price reference (refused while
-// it has no value), its range and links; recognition through the model dialog's download; the
-// duplicates, the report, and a piece removed and brought back. Once in pt-BR and once in Arabic,
-// with screenshots of each step in the artifacts folder.
+// screens: a new piece refused without a name (the error in view), with front and back photos, a
+// grade and a price reference (refused while it has no value), its range and links; the amount
+// paid typed with the page's decimal mark reaching the total paid; recognition through the model
+// dialog's download; the duplicates, the report (its path in order), and a piece removed and
+// brought back. Once in pt-BR and once in Arabic, with screenshots of each step in the artifacts
+// folder.
 //
 // usage: node editor.mjs DIST
 
@@ -10,6 +12,7 @@ import { join } from "node:path";
 
 import {
   abrir_navegador,
+  extremos_do_texto,
   pasta_de_artefatos,
   rodar,
   servir_pasta,
@@ -45,6 +48,28 @@ async function percorrer(codigo, tema) {
   await botao(pagina, new RegExp(`^${t("inicio-continuar")}`)).click();
   await botao(pagina, t("col-nova-peca")).click();
   c("a new piece opens its editor", (await titulo()) === t("col-nova-peca"));
+
+  // Saved without a name: the refusal is in view at the foot of the editor's body, and the name
+  // field has the focus.
+  await botao(dialogo, t("salvar")).click();
+  await dialogo.getByRole("alert").waitFor();
+  const vista = await pagina.evaluate(() => {
+    const caixa = document.querySelector("[role=dialog] .erro-box").getBoundingClientRect();
+    const corpo = document.querySelector("[role=dialog] .col-body").getBoundingClientRect();
+    return {
+      caixa: [caixa.top, caixa.bottom],
+      corpo: [corpo.top, corpo.bottom],
+      janela: innerHeight,
+      foco: document.activeElement?.dataset.campo,
+    };
+  });
+  c(
+    "a refused save shows its error inside the visible area",
+    vista.caixa[0] >= vista.corpo[0] && vista.caixa[1] <= vista.corpo[1] + 0.5 && vista.caixa[1] <= vista.janela,
+    vista,
+  );
+  c("the field at fault has the focus", vista.foco === "titulo", vista);
+  await foto("0-sem-nome");
 
   // Identification, then two photos: the piece is saved before the first one.
   const nome = codigo === "ar" ? "قرش 1945" : "Cruzeiro 1945";
@@ -91,6 +116,25 @@ async function percorrer(codigo, tema) {
   const cartao = pagina.locator(".peca", { hasText: nome });
   c("saved, the piece is in the grid", (await cartao.count()) === 1);
 
+  // The amount paid, typed with the page's decimal mark, whatever the browser's own locale
+  // reads: text that is not an amount is refused at the field, the amount reaches the total paid.
+  await cartao.click();
+  const pago = dialogo.locator('input[data-campo="compra"]');
+  c("the amount field is named by its caption", (await dialogo.getByLabel(t("ed-pagou", { moeda: "BRL" }), { exact: true }).count()) === 1);
+  const virgula = codigo === "ar" ? "12.50" : "12,50";
+  await pago.fill(codigo === "ar" ? "12,50" : "12.5.0");
+  c(
+    "text that is not an amount is refused at the field",
+    (await pago.getAttribute("aria-invalid")) === "true" &&
+      (await dialogo.locator(".campo-erro").textContent()) === t("ed-quantia-invalida", { exemplo: virgula }),
+    await dialogo.locator(".campo-erro").textContent(),
+  );
+  await pago.fill(virgula);
+  await botao(dialogo, t("salvar")).click();
+  await dialogo.waitFor({ state: "detached" });
+  const total = await pagina.locator(".metric").nth(2).locator(".mv").textContent();
+  c("the amount reaches the total paid", total?.includes(codigo === "ar" ? "37.50" : "37,50"), total);
+
   // Recognition: the model is missing, so the model dialog downloads it and hands back the editor.
   await cartao.click();
   await botao(dialogo, t("rec-botao")).click();
@@ -128,6 +172,8 @@ async function percorrer(codigo, tema) {
   await botao(dialogo, t("relp-gerar")).click();
   const caminho = `C:\\Users\\Marina\\Documents\\${t("relp-arquivo", { nome: colecao })}`;
   await dialogo.getByText(t("relp-salvo", { caminho: `\u2068${caminho}\u2069` })).waitFor();
+  const ordem = await extremos_do_texto(dialogo.locator(".ok-box"), caminho);
+  c("the report's path keeps its order in the sentence", ordem?.linha && ordem.primeiro < ordem.ultimo, ordem);
   c("the report is written, and can be opened", await botao(dialogo, t("relp-abrir")).isVisible());
   await foto("6-relatorio");
   await botao(dialogo, t("fechar")).last().click();

@@ -1,13 +1,23 @@
 // The start and collection screens in an ordinary browser (demonstration mode): creating a
 // collection, continuing into the sample one, its summary, search and type chips, the spreadsheet
-// lines, the layout at the window's minimum size, light and dark, and Arabic from right to left.
+// lines, the layout at the window's minimum size and at its first size in every language, light
+// and dark, and Arabic from right to left (a path kept in order inside an Arabic sentence).
 // Screenshots go to the artifacts folder.
 //
 // usage: node telas.mjs DIST
 
 import { join } from "node:path";
 
-import { abrir_navegador, pasta_de_artefatos, rodar, servir_pasta, Verificacoes, vigiar } from "../navegador.mjs";
+import {
+  abrir_navegador,
+  extremos_do_texto,
+  pasta_de_artefatos,
+  rodar,
+  servir_pasta,
+  traducoes,
+  Verificacoes,
+  vigiar,
+} from "../navegador.mjs";
 
 const dist = process.argv[2];
 if (!dist) {
@@ -216,11 +226,41 @@ await rodar(confere, async () => {
   );
   await assentar(pagina);
   await foto(pagina, "colecao-arabe");
+  const ar = traducoes("ar");
+  await pagina.getByRole("button", { name: ar("col-exportar") }).click();
+  await pagina.waitForSelector(".ok-box");
+  const ordem = await extremos_do_texto(pagina.locator(".ok-box"), `C:\\Users\\Marina\\Documents\\${ar("inicio-nome-ph")}.csv`);
+  confere.ok("the spreadsheet's path keeps its order inside the Arabic sentence", ordem?.linha && ordem.primeiro < ordem.ultimo, ordem);
+  await foto(pagina, "colecao-arabe-planilha");
   await pagina.getByRole("button", { name: /./ }).filter({ has: pagina.locator(".lucide-moon") }).click();
   await assentar(pagina);
   await foto(pagina, "colecao-arabe-escuro");
   confere.ok("no console error or outside request in Arabic", !vigia.erros.length && !vigia.fora.length, vigia);
   await contexto.close();
+
+  // At the window's first size, in every language: the start screen's version line is whole in
+  // view, and the search field is as wide as its placeholder.
+  for (const codigo of ["pt-BR", "pt-PT", "en", "es", "fr", "de", "it", "ja", "ar"]) {
+    ({ contexto, pagina, vigia } = await nova_pagina({ locale: codigo }));
+    await pagina.waitForSelector(".versao");
+    await assentar(pagina);
+    const versao = await pagina.evaluate(() => {
+      const r = document.querySelector(".versao").getBoundingClientRect();
+      return [r.top, r.bottom, innerHeight];
+    });
+    confere.ok(`${codigo}: the version line is whole in the window`, versao[0] >= 0 && versao[1] <= versao[2] + 1, versao);
+    await pagina.locator(".continuar").click();
+    await pagina.waitForSelector(".search input");
+    await assentar(pagina);
+    const busca = await pagina.evaluate(() => {
+      const entrada = document.querySelector(".search input");
+      const medida = document.createElement("canvas").getContext("2d");
+      medida.font = getComputedStyle(entrada).font;
+      return [entrada.getBoundingClientRect().width, medida.measureText(entrada.placeholder).width];
+    });
+    confere.ok(`${codigo}: the search field is as wide as its placeholder`, busca[0] + 0.5 >= busca[1], busca);
+    await contexto.close();
+  }
 
   // A low window: the start screen drops its lead and promises.
   ({ contexto, pagina, vigia } = await nova_pagina({ locale: "pt-BR", viewport: { width: 1024, height: 660 } }));

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end test of the start and collection screens in the real program, driven by
 WebKitWebDriver in a temporary home: creating a collection, continuing into it after a restart,
-the error of a folder that holds no collection, and a collection made on disk by orbisle-comandos
-with pieces, photos and price references.
+the error of a folder that holds no collection, a collection made on disk by orbisle-comandos
+with pieces, photos and price references, and, on an English desktop with Portuguese chosen in
+the title bar, an amount typed with a decimal comma stored and counted.
 
 usage: telas.py ORBISLE ORBISLE_COMANDOS
 Screenshots go to $ORBISLE_ARTEFATOS (else a temporary folder).
@@ -203,6 +204,46 @@ def colecao_feita_no_disco(driver, programa, comandos_, ambiente, casa, confere)
     s.fechar()
 
 
+def virgula_num_sistema_ingles(driver, programa, casa, confere):
+    """An English desktop (the web view's language, and the engine's at start) with Portuguese
+    chosen in the title bar: the suggested folder follows the choice, and an amount typed with a
+    decimal comma is stored and counted."""
+    s = driver.sessao(programa)
+    confere("on an English system the page starts in English",
+            s.esperar("document.querySelector('.inicio-grid h2')?.textContent === 'Start a new collection'", 60.0)
+            and s.script("return navigator.language").startswith("en"), s.script("return navigator.language"))
+    confere("the suggested folder carries the engine's English name",
+            s.esperar("document.querySelector('#inicio-pasta').value === %s"
+                      % json.dumps(os.path.join(casa, "Documents", "My collection"))),
+            s.script("return document.querySelector('#inicio-pasta').value"))
+    s.escolher_idioma("pt-BR")
+    pasta = os.path.join(casa, "Documents", "Minha coleção")
+    confere("with Portuguese chosen, the suggested folder follows it",
+            s.esperar("document.querySelector('#inicio-pasta').value === %s" % json.dumps(pasta)),
+            s.script("return document.querySelector('#inicio-pasta').value"))
+    s.clicar(".criar")
+    confere("the collection is created there",
+            s.esperar("!!document.querySelector('.tela-colecao')") and
+            os.path.isfile(os.path.join(pasta, "colecao.json")), texto(s, ".erro-box"))
+    s.clicar(".col-acoes .btn-primary")
+    s.esperar("!!document.querySelector('[role=dialog] [data-campo=compra]')")
+    digitar(s, "[role=dialog] [data-campo=titulo]", "Moeda do pote")
+    digitar(s, "[role=dialog] [data-campo=compra]", "12,50")
+    confere("the amount typed with a comma is no refusal",
+            s.script("return document.querySelector('[data-campo=compra]').getAttribute('aria-invalid')") == "false")
+    foto_da_tela(s, "janela-virgula")
+    s.clicar("[role=dialog] .moldura-f .btn-primary")
+    confere("saved, the editor closes", s.esperar("!document.querySelector('[role=dialog]')"), texto(s, ".erro-box"))
+    confere("the total paid shows it in the page's money format",
+            s.esperar("document.querySelectorAll('.metric .mv')[2]?.textContent === 'R$\\u00a012,50'"),
+            textos(s, ".metric .mv"))
+    with open(os.path.join(pasta, "colecao.json"), encoding="utf-8") as f:
+        compra = json.load(f)["itens"][0]["compra"]
+    confere("the collection file holds the purchase as 12.5", compra and compra["valor"] == 12.5, compra)
+    foto_da_tela(s, "janela-virgula-total")
+    s.fechar()
+
+
 def verificar(programa, comandos_):
     confere = Verificacoes()
     with tempfile.TemporaryDirectory(prefix="orbisle-telas-") as casa:
@@ -211,6 +252,17 @@ def verificar(programa, comandos_):
         try:
             criar_e_continuar(driver, programa, casa, confere)
             colecao_feita_no_disco(driver, programa, comandos_, ambiente, casa, confere)
+        finally:
+            driver.parar()
+    # A second home whose desktop speaks English: LANGUAGE for the web view, nothing forced on
+    # the engine.
+    with tempfile.TemporaryDirectory(prefix="orbisle-telas-en-") as casa:
+        ambiente = ambiente_isolado(casa)
+        del ambiente["ORBISLE_IDIOMA"]
+        ambiente["LANGUAGE"] = "en"
+        driver = Driver(ambiente)
+        try:
+            virgula_num_sistema_ingles(driver, programa, casa, confere)
         finally:
             driver.parar()
     return confere.fim()

@@ -2,9 +2,9 @@
 // screens: a new piece refused without a name (the error in view), with front and back photos, a
 // grade and a price reference (refused while it has no value), its range and links; the amount
 // paid typed with the page's decimal mark reaching the total paid; recognition through the model
-// dialog's download; the duplicates, the report (its path in order), and a piece removed and
-// brought back. Once in pt-BR and once in Arabic, with screenshots of each step in the artifacts
-// folder.
+// dialog's download (its suggestion still shown when the piece is reopened); the duplicates, the
+// report (its path in order), and a piece removed and brought back. Once in pt-BR and once in
+// Arabic, with screenshots of each step in the artifacts folder.
 //
 // usage: node editor.mjs DIST
 
@@ -155,6 +155,10 @@ async function percorrer(codigo, tema) {
   await foto("4-reconhecida");
   await parecida.click();
   c("a similar piece opens its own editor", (await titulo()) === "2000 réis 1937");
+  await botao(dialogo, t("fechar")).last().click();
+  // Reopened from the grid, the piece shows the suggestion the recognition stored.
+  await cartao.click();
+  c("reopened, the piece shows its stored suggestion", (await dialogo.locator(".rec-s").textContent())?.startsWith(parece));
   await botao(dialogo, t("fechar")).last().click();
 
   // Duplicates: none among the samples.

@@ -10,7 +10,16 @@ import { normalizar_erro } from "./erros";
 import { Girando, Icone } from "./icone";
 import { idioma_atual, traduzir } from "./idioma";
 import { ImagemPeca } from "./imagem_peca";
-import { com_grau, com_sugestao, com_tipo, com_valor_pago, iguais, lado_da_foto, ler_quantidade, nova_referencia } from "./item";
+import {
+  com_grau,
+  com_sugestao,
+  com_tipo,
+  com_valor_pago,
+  iguais,
+  lado_da_foto,
+  ler_quantidade,
+  nova_referencia,
+} from "./item";
 import { MolduraDialogo } from "./moldura_dialogo";
 import type { Painel } from "./painel";
 import * as ponte from "./ponte";
@@ -116,9 +125,9 @@ export function EditorPeca(props: PropsDoEditor) {
   }, [erro]);
 
   // The reference rows keep their own fields, and what is typed in them, when another row goes.
-  const linhas = useRef({ chaves: [] as number[], proxima: 0 });
-  const chaves_das_linhas = linhas.current.chaves;
-  while (chaves_das_linhas.length < copia.referencias.length) chaves_das_linhas.push(linhas.current.proxima++);
+  const chaves = useRef({ das_linhas: [] as number[], proxima: 0 });
+  const chaves_das_linhas = chaves.current.das_linhas;
+  while (chaves_das_linhas.length < copia.referencias.length) chaves_das_linhas.push(chaves.current.proxima++);
   chaves_das_linhas.length = copia.referencias.length;
 
   const guardado = guardado_na(visao, copia.id) !== undefined;
@@ -225,7 +234,8 @@ export function EditorPeca(props: PropsDoEditor) {
           props.ao_mudar_visao(r.visao);
           const nova = r.visao.itens.find((x) => x.id === peca.id);
           if (nova) set_copia((c) => ({ ...c, fotos: nova.fotos }));
-          for (const aviso of r.avisos) linhas.push(traduzir("ed-aviso-foto", { nome: isolar(nome_do_arquivo(caminho)), aviso }));
+          const nome = isolar(nome_do_arquivo(caminho));
+          for (const aviso of r.avisos) linhas.push(traduzir("ed-aviso-foto", { nome, aviso }));
         } catch (e) {
           set_erro(normalizar_erro(e));
           break;
@@ -407,7 +417,12 @@ export function EditorPeca(props: PropsDoEditor) {
               </select>
             </Campo>
             <Campo rotulo={traduzir("ed-nome")}>
-              <input class="campo-entrada" data-campo="titulo" placeholder={traduzir("ed-nome-ph")} {...texto("titulo")} />
+              <input
+                class="campo-entrada"
+                data-campo="titulo"
+                placeholder={traduzir("ed-nome-ph")}
+                {...texto("titulo")}
+              />
             </Campo>
           </div>
           <div class="ed-linha tres">

@@ -47,15 +47,22 @@ Erro erro_de_utf8(const std::filesystem::path& caminho);
 // `gravacao` naming `caminho` with a finished text (a content check that failed).
 Erro erro_de_conferencia(const std::filesystem::path& caminho, std::string texto);
 
-// The whole content of a file.
+// Every read of a file takes only a regular file, and never waits: a folder fails with EISDIR
+// and anything else (a FIFO, a device) with EINVAL, before a byte is read.
+
+// The whole content of a regular file.
 std::expected<std::string, std::error_code> ler_arquivo(const std::filesystem::path& caminho);
 // The content of a regular file of at most `maximo` bytes, read through one open file; nothing
 // when it is longer, as its size tells before it is opened or as the bytes that come tell (no
-// more than `maximo` + 1 are ever read, however the file grows). A folder fails with EISDIR and
-// anything else that is not a regular file (a FIFO, a device) with EINVAL, before a byte is read.
-// The largest `maximo` sets no bound.
+// more than `maximo` + 1 are ever read, however the file grows). The largest `maximo` sets no
+// bound.
 std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(
     const std::filesystem::path& caminho, std::uint64_t maximo);
+// A plain copy of the regular file `origem` onto `destino` (created or emptied), forced to disk.
+// A failure is the system's own error (a full disk is ENOSPC) and leaves `destino` as far as it
+// was written: callers copy to a temporary name and rename it once the copy is whole.
+std::expected<void, std::error_code> copiar_arquivo(const std::filesystem::path& origem,
+                                                    const std::filesystem::path& destino);
 
 // Writes all of `conteudo` to the open file `fd`, going on after interrupted and short writes.
 std::expected<void, std::error_code> escrever_tudo(int fd, std::string_view conteudo);
@@ -79,6 +86,9 @@ class Sha256 {
   struct Contexto;
   Contexto* contexto_;
 };
+
+// Forces a folder's entries to disk: names made, renamed or removed in it survive a power cut.
+std::expected<void, std::error_code> sincronizar_pasta(const std::filesystem::path& pasta);
 
 // Writes `conteudo` to ".<name>.gravando" beside `alvo`, forces it to disk, reads it back,
 // compares, then renames it over `alvo` and flushes the folder. Until the rename the old
@@ -131,8 +141,10 @@ bool e_copia_da_colecao(std::string_view nome);
 // "fotos", "miniaturas", "copias" and "lixeira" and anything inside them.
 bool pertence_a_colecao(const std::filesystem::path& pasta, const std::filesystem::path& caminho);
 // Saves the collection to colecao.json in its folder: the file as it stood goes to "copias"
-// first (the 20 newest copies are kept), and the new text must read back before the verified
-// write. The collection is not changed.
+// first, whole or not at all, and the new text must read back before the verified write. Only
+// once the new file is in place are the copies beyond the newest 20 deleted; a save that fails
+// takes back the copy it made, so refused saves never push older copies out. The collection is
+// not changed.
 std::expected<void, Erro> gravar_colecao(const Colecao& colecao);
 
 // --- Changing pieces ---

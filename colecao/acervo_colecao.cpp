@@ -1,13 +1,16 @@
 // The collection file colecao.json, its rolling copies, and the files the folder keeps.
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "colecao/acervo.hpp"
+#include "colecao/descritor.hpp"
 
 namespace fs = std::filesystem;
 
@@ -54,29 +57,59 @@ std::string nome_da_copia() {
                      agora.tv_nsec / 1'000'000);
 }
 
-// Keeps the file as it stood before this save, then prunes to the newest copies. A copy that
-// cannot be deleted still counts as gone, and only files are ever deleted.
-std::expected<void, Erro> guardar_copia(const fs::path& pasta, const fs::path& arquivo) {
+// The rolling copy a save made, and the copies to delete once that save has succeeded.
+struct Copia {
+  fs::path caminho;
+  std::vector<fs::path> a_podar;
+};
+
+// Keeps colecao.json as it stands (`st`) in "copias", under its name only when whole: the file's
+// own data linked under a hidden name, which costs no copying; where links are refused (another
+// disk, a file system without them) its bytes copied there and forced to disk; then renamed to
+// the copy's name, replacing one of the same millisecond. The folder is flushed so that the copy
+// survives a power cut once colecao.json is replaced. Also lists the copies beyond the newest
+// 20, the new one counted; on any failure nothing of this save stays in "copias".
+std::expected<Copia, Erro> guardar_copia(const fs::path& pasta, const fs::path& arquivo,
+                                         const struct stat& st) {
   const fs::path copias = pasta / "copias";
   std::error_code ec;
   fs::create_directories(copias, ec);
   if (ec) return std::unexpected(erro_de_gravacao(copias, ec));
-  fs::copy_file(arquivo, copias / nome_da_copia(), fs::copy_options::overwrite_existing, ec);
-  if (ec) return std::unexpected(erro_de_gravacao(copias, ec));
+
+  const fs::path temporario = copias / ".colecao.json.copiando";
+  ::unlink(temporario.c_str());  // left by a save that was stopped
+  if (!S_ISREG(st.st_mode) || ::linkat(AT_FDCWD, arquivo.c_str(), AT_FDCWD, temporario.c_str(),
+                                        AT_SYMLINK_FOLLOW) != 0) {
+    if (auto copiado = copiar_arquivo(arquivo, temporario); !copiado) {
+      ::unlink(temporario.c_str());
+      return std::unexpected(erro_de_gravacao(copias, copiado.error()));
+    }
+  }
+  Copia copia{copias / nome_da_copia(), {}};
+  if (::rename(temporario.c_str(), copia.caminho.c_str()) != 0) {
+    const auto erro = descritor::erro_do_sistema();
+    ::unlink(temporario.c_str());
+    return std::unexpected(erro_de_gravacao(copias, erro));
+  }
+  const auto desfeita = [&](Erro erro) {
+    ::unlink(copia.caminho.c_str());
+    return std::unexpected(std::move(erro));
+  };
+  if (auto r = sincronizar_pasta(copias); !r) return desfeita(erro_de_gravacao(copias, r.error()));
 
   std::vector<std::string> nomes;
   fs::directory_iterator entrada(copias, ec);
-  if (ec) return std::unexpected(erro_de_leitura(copias, ec));
+  if (ec) return desfeita(erro_de_leitura(copias, ec));
   for (; entrada != fs::directory_iterator(); entrada.increment(ec)) {
     std::string nome = entrada->path().filename().native();
     if (e_copia_da_colecao(nome)) nomes.push_back(std::move(nome));
   }
-  if (ec) return std::unexpected(erro_de_leitura(copias, ec));
+  if (ec) return desfeita(erro_de_leitura(copias, ec));
   std::ranges::stable_sort(nomes);
   for (std::size_t i = 0; i + COPIAS_GUARDADAS < nomes.size(); ++i) {
-    ::unlink((copias / nomes[i]).c_str());
+    copia.a_podar.push_back(copias / nomes[i]);
   }
-  return {};
+  return copia;
 }
 
 // The path with links and "." or ".." resolved as far as it exists; lexically beyond that.
@@ -144,16 +177,33 @@ std::expected<void, Erro> gravar_colecao(const Colecao& colecao) {
   // The new text is mostly the old one: its size with some room to grow, else a piece's
   // usual size for each piece.
   std::size_t estimativa = colecao.itens.size() * BYTES_POR_PECA + 4096;
+  std::optional<Copia> copia;
   if (::stat(arquivo.c_str(), &st) == 0) {
-    if (auto copia = guardar_copia(colecao.pasta, arquivo); !copia) return copia;
+    auto guardada = guardar_copia(colecao.pasta, arquivo, st);
+    if (!guardada) return std::unexpected(guardada.error());
+    copia = std::move(*guardada);
     const auto anterior = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
     estimativa = std::max(estimativa, anterior + anterior / 8 + 4096);
   }
+  // A failed save takes its copy back, so that refused saves leave "copias" as it was; but never
+  // when colecao.json was replaced all the same (a failure after the rename): the copy is then
+  // the only earlier version.
+  const auto falhou = [&](Erro erro) {
+    struct stat agora {};
+    if (copia && ::stat(arquivo.c_str(), &agora) == 0 && agora.st_dev == st.st_dev &&
+        agora.st_ino == st.st_ino) {
+      ::unlink(copia->caminho.c_str());
+    }
+    return std::unexpected(std::move(erro));
+  };
   const std::string texto = texto_da_colecao(colecao, estimativa);
-  if (auto lido = dados_de_json(texto); !lido) {
-    return std::unexpected(erro_de_json(arquivo, lido.error()));
+  if (auto lido = dados_de_json(texto); !lido) return falhou(erro_de_json(arquivo, lido.error()));
+  if (auto gravado = gravar_seguro(arquivo, texto); !gravado) return falhou(gravado.error());
+  // A copy that cannot be deleted still counts as gone, and only files are ever deleted.
+  if (copia) {
+    for (const fs::path& velha : copia->a_podar) ::unlink(velha.c_str());
   }
-  return gravar_seguro(arquivo, texto);
+  return {};
 }
 
 bool pertence_a_colecao(const fs::path& pasta, const fs::path& caminho) {

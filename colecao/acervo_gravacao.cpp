@@ -1,6 +1,7 @@
 // The verified write and the errors of file operations.
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -76,6 +78,19 @@ std::expected<std::string, std::error_code> ler_ate_o_fim(int fd, std::size_t ca
     if (total < capacidade || capacidade == limite) return conteudo;
     capacidade = std::min(capacidade * 2, limite);
   }
+}
+
+// Opens a file to read it only when it is a regular file, and never waits: opening a FIFO
+// plainly would wait for a writer. A folder is EISDIR, anything else that is not a regular file
+// (a FIFO, a device, a socket) EINVAL. `st` receives the open file's status.
+std::expected<void, std::error_code> abrir_regular(const fs::path& caminho, Descritor& arquivo,
+                                                   struct stat& st) {
+  arquivo.fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (arquivo.fd < 0) return std::unexpected(erro_do_sistema());
+  if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
+  if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
+  if (!S_ISREG(st.st_mode)) return std::unexpected(std::error_code{EINVAL, std::system_category()});
+  return {};
 }
 
 // The name of the temporary file: "arquivo" stands in for a last component that is
@@ -157,32 +172,49 @@ Erro erro_de_conferencia(const fs::path& caminho, std::string texto) {
   return Erro::gravacao(texto_do_caminho(caminho), std::move(texto));
 }
 
-std::expected<std::string, std::error_code> ler_arquivo(const fs::path& caminho) {
-  Descritor arquivo{::open(caminho.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (arquivo.fd < 0) return std::unexpected(erro_do_sistema());
-  struct stat st {};
-  if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
-  if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
-  return ler_ate_o_fim(arquivo.fd, capacidade_inicial(st), SIZE_MAX);
-}
-
 std::expected<std::optional<std::string>, std::error_code> ler_arquivo_ate(const fs::path& caminho,
                                                                            std::uint64_t maximo) {
   struct stat st {};
   if (::stat(caminho.c_str(), &st) != 0) return std::unexpected(erro_do_sistema());
   if (static_cast<std::uint64_t>(st.st_size) > maximo) return std::nullopt;
-  // Opening a FIFO for reading would wait for a writer: never wait, and refuse it below.
-  Descritor arquivo{::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  if (arquivo.fd < 0) return std::unexpected(erro_do_sistema());
-  if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
-  if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
-  if (!S_ISREG(st.st_mode)) return std::unexpected(std::error_code{EINVAL, std::system_category()});
+  Descritor arquivo;
+  if (auto aberto = abrir_regular(caminho, arquivo, st); !aberto) {
+    return std::unexpected(aberto.error());
+  }
   if (static_cast<std::uint64_t>(st.st_size) > maximo) return std::nullopt;
   const std::size_t limite = maximo < SIZE_MAX ? static_cast<std::size_t>(maximo) + 1 : SIZE_MAX;
   auto conteudo = ler_ate_o_fim(arquivo.fd, std::min(capacidade_inicial(st), limite), limite);
   if (!conteudo) return std::unexpected(conteudo.error());
   if (conteudo->size() > maximo) return std::nullopt;  // it grew past the limit while read
   return std::move(*conteudo);
+}
+
+std::expected<std::string, std::error_code> ler_arquivo(const fs::path& caminho) {
+  auto conteudo = ler_arquivo_ate(caminho, std::numeric_limits<std::uint64_t>::max());
+  if (!conteudo) return std::unexpected(conteudo.error());
+  return std::move(**conteudo);  // without a bound there is always a content
+}
+
+std::expected<void, std::error_code> copiar_arquivo(const fs::path& origem,
+                                                    const fs::path& destino) {
+  Descritor de;
+  struct stat st {};
+  if (auto aberto = abrir_regular(origem, de, st); !aberto) return aberto;
+  Descritor para{::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
+  if (para.fd < 0) return std::unexpected(erro_do_sistema());
+  // sendfile may move fewer bytes than asked: go on until the source ends. Its failure carries
+  // the real cause (a full disk is ENOSPC).
+  for (;;) {
+    const ssize_t n = ::sendfile(para.fd, de.fd, nullptr, std::size_t{1} << 30);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(erro_do_sistema());
+    }
+    if (n == 0) break;
+  }
+  if (::fsync(para.fd) != 0) return std::unexpected(erro_do_sistema());
+  if (::close(std::exchange(para.fd, -1)) != 0) return std::unexpected(erro_do_sistema());
+  return {};
 }
 
 std::expected<void, Erro> gravar_seguro(const fs::path& alvo, std::string_view conteudo) {
@@ -223,11 +255,15 @@ std::expected<void, Erro> gravar_seguro(const fs::path& alvo, std::string_view c
   }
   // The rename lives in the folder's entries: without this a power cut could undo a save
   // that already answered success.
-  const fs::path a_sincronizar = pasta.empty() ? fs::path(".") : pasta;
-  Descritor diretorio{::open(a_sincronizar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (diretorio.fd < 0 || ::fsync(diretorio.fd) != 0) {
-    return std::unexpected(erro_de_gravacao(alvo, erro_do_sistema()));
+  if (auto r = sincronizar_pasta(pasta.empty() ? fs::path(".") : pasta); !r) {
+    return std::unexpected(erro_de_gravacao(alvo, r.error()));
   }
+  return {};
+}
+
+std::expected<void, std::error_code> sincronizar_pasta(const fs::path& pasta) {
+  Descritor diretorio{::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (diretorio.fd < 0 || ::fsync(diretorio.fd) != 0) return std::unexpected(erro_do_sistema());
   return {};
 }
 

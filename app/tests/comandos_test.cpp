@@ -1,6 +1,7 @@
 #include "app/comandos.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "apoio.hpp"
 #include "app/configuracao.hpp"
@@ -128,6 +129,38 @@ TEST_F(Comandos, OpeningRefusesWhatIsNotACollection) {
       << danificada.error().mensagem;
 
   EXPECT_FALSE(app::ver_colecao(estado));  // still nothing open
+}
+
+// A FIFO standing where a collection file belongs is not read and never waited for: the
+// command answers at once and leaves the collection free for the next one.
+TEST_F(Comandos, AFifoInPlaceOfACollectionFileIsNeverWaitedFor) {
+  const std::string invalido = "Invalid argument (os error 22)";
+  const fs::path a = perfil.casa() / "fila-colecao";
+  fs::create_directories(a);
+  ASSERT_EQ(::mkfifo((a / "colecao.json").c_str(), 0600), 0);
+  const auto aberta = teste::sem_esperar(a / "colecao.json",
+                                         [&] { return app::abrir_colecao(estado, a.string()); });
+  ASSERT_TRUE(aberta) << "abrir_colecao waited on colecao.json";
+  ASSERT_FALSE(*aberta);
+  EXPECT_EQ(aberta->error(), Erro::leitura((a / "colecao.json").string(), invalido));
+
+  // Signatures that cannot be read are none: the collection opens without them.
+  const fs::path b = criar("fila-assinaturas");
+  ASSERT_EQ(::mkfifo((b / "assinaturas.json").c_str(), 0600), 0);
+  const auto com_fila = teste::sem_esperar(
+      b / "assinaturas.json", [&] { return app::abrir_colecao(estado, b.string()); });
+  ASSERT_TRUE(com_fila) << "abrir_colecao waited on assinaturas.json";
+  ASSERT_TRUE(*com_fila);
+  EXPECT_TRUE((**estado.colecao.travar())->assinaturas.empty());
+
+  ASSERT_TRUE(app::salvar_item(estado, peca("Fica", "fica")));
+  ASSERT_EQ(::mkfifo((b / "removidos.json").c_str(), 0600), 0);
+  const auto removido = teste::sem_esperar(b / "removidos.json",
+                                           [&] { return app::remover_item(estado, "fica"); });
+  ASSERT_TRUE(removido) << "remover_item waited on removidos.json";
+  ASSERT_FALSE(*removido);
+  EXPECT_EQ(removido->error(), Erro::leitura((b / "removidos.json").string(), invalido));
+  EXPECT_EQ(app::ver_colecao(estado)->itens.size(), 1u);  // the lock is free, the piece there
 }
 
 TEST_F(Comandos, OpeningKeepsTheVersionAndReplacesTheOpenCollection) {

@@ -182,7 +182,7 @@ TEST(GravarColecao, FailuresLeaveTheFileAsItWas) {
   EXPECT_TRUE(nao_le.error().mensagem.starts_with("invalid type: null, expected f64 at line "))
       << nao_le.error().mensagem;
   EXPECT_EQ(ler(*pasta / "b/colecao.json"), "anterior");
-  EXPECT_EQ(copias(*pasta / "b").size(), 1u);
+  EXPECT_TRUE(copias(*pasta / "b").empty());  // the refused save took its copy back
 
   // A folder where colecao.json should be cannot be copied.
   fs::create_directories(*pasta / "c/colecao.json");

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include "acervo_teste.hpp"
 #include "colecao/acervo.hpp"
@@ -164,24 +163,53 @@ TEST(GravarSeguro, ReadBackMismatchRemovesTheTemporaryFileAndKeepsTheTarget) {
   }
 }
 
-// A file whose size the system does not know (a pipe reports 0) is read to its end however
-// long it is.
-TEST(LerArquivo, ReadsPastTheReportedSizeToTheEnd) {
+// Only a regular file is read, and nothing waits: a FIFO without a writer answers at once.
+TEST(LerArquivo, ReadsOnlyRegularFilesAndNeverWaits) {
   PastaTemporaria pasta;
   const fs::path fila = pasta / "fila";
   ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
-  std::string esperado(100'000, '\0');
-  for (std::size_t i = 0; i < esperado.size(); ++i) esperado[i] = static_cast<char>(i % 251);
-  std::thread escritor([&] { escrever(fila, esperado); });
-  const auto lido = acervo::ler_arquivo(fila);
-  escritor.join();
-  ASSERT_TRUE(lido);
-  EXPECT_EQ(*lido, esperado);
+  const std::error_code invalido{EINVAL, std::system_category()};
+  EXPECT_EQ(teste::sem_esperar(fila, [&] { return acervo::ler_arquivo(fila); }),
+            std::unexpected(invalido));
+  EXPECT_EQ(teste::sem_esperar(fila, [&] { return acervo::ler_arquivo_ate(fila, 100); }),
+            std::unexpected(invalido));
+  EXPECT_EQ(acervo::ler_arquivo("/dev/null"), std::unexpected(invalido));
+  EXPECT_EQ(acervo::ler_arquivo(*pasta),
+            std::unexpected(std::error_code{EISDIR, std::system_category()}));
 
   escrever(pasta / "vazio", "");
   EXPECT_EQ(acervo::ler_arquivo(pasta / "vazio"), std::string());
-  EXPECT_EQ(acervo::ler_arquivo(*pasta),
-            std::unexpected(std::error_code{EISDIR, std::system_category()}));
+  // A file whose size the system does not know (the system's own files report 0) is read to
+  // its end, past the first guess of its size.
+  const auto proprio = acervo::ler_arquivo("/proc/self/smaps");
+  ASSERT_TRUE(proprio);
+  EXPECT_GT(proprio->size(), 4096u);
+  EXPECT_TRUE(proprio->ends_with('\n'));
+}
+
+// The plain copy: the same bytes, forced to disk; a failure is the system's own cause.
+TEST(CopiarArquivo, CopiesRegularFilesAndAnswersTheRealCause) {
+  PastaTemporaria pasta;
+  std::string grande(300'000, '\0');
+  for (std::size_t i = 0; i < grande.size(); ++i) grande[i] = static_cast<char>(i % 251);
+  escrever(pasta / "grande", grande);
+  ASSERT_TRUE(acervo::copiar_arquivo(pasta / "grande", pasta / "copia"));
+  EXPECT_EQ(ler(pasta / "copia"), grande);
+
+  const fs::path fila = pasta / "fila";
+  ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+  EXPECT_EQ(teste::sem_esperar(fila, [&] { return acervo::copiar_arquivo(fila, pasta / "f"); }),
+            std::unexpected(std::error_code{EINVAL, std::system_category()}));
+  EXPECT_FALSE(fs::exists(pasta / "f"));
+
+  // The process may write no file past 100,000 bytes: the copy stops there with the system's
+  // own error, not a made-up one.
+  {
+    acervo_teste::LimiteDeArquivo limite(100'000);
+    EXPECT_EQ(acervo::copiar_arquivo(pasta / "grande", pasta / "cortada"),
+              std::unexpected(std::error_code{EFBIG, std::system_category()}));
+  }
+  EXPECT_EQ(fs::file_size(pasta / "cortada"), 100'000u);
 }
 
 TEST(ErrosDeArquivo, CarryTheDisplayPathAndTheSystemText) {

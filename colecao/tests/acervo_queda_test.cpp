@@ -1,4 +1,5 @@
-// A save killed at any moment leaves colecao.json holding one of the states that were saved.
+// A save killed at any moment leaves colecao.json holding one of the states that were saved,
+// every rolling copy whole, and the state it replaced among the copies.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "acervo_teste.hpp"
 #include "colecao/acervo.hpp"
@@ -33,20 +35,32 @@ Colecao estado(const fs::path& pasta, std::size_t k) {
   return colecao;
 }
 
-// The state the file holds, checked whole against the state its name claims.
-std::size_t estado_gravado(const fs::path& pasta) {
-  const std::string texto = ler(pasta / "colecao.json");
+// The state a file holds, checked whole against the state its name claims.
+std::size_t estado_do_arquivo(const fs::path& arquivo) {
+  const std::string texto = ler(arquivo);
   const auto dados = acervo::dados_de_json(texto);
   if (!dados) {
-    ADD_FAILURE() << "colecao.json does not read (" << texto.size()
+    ADD_FAILURE() << arquivo << " does not read (" << texto.size()
                   << " bytes): " << dados.error().mensagem;
     return 0;
   }
   const std::size_t k = std::stoul(dados->nome.substr(dados->nome.find(' ') + 1));
-  const Colecao esperado = estado(pasta, k);
+  const Colecao esperado = estado(arquivo.parent_path(), k);
   EXPECT_EQ(dados->nome, esperado.nome);
-  EXPECT_EQ(dados->itens, esperado.itens) << "state " << k << " is a mix";
+  EXPECT_EQ(dados->itens, esperado.itens) << arquivo << ": state " << k << " is a mix";
   return k;
+}
+
+// The states of the rolling copies, oldest name first; each copy must read whole.
+std::vector<std::size_t> estados_das_copias(const fs::path& pasta) {
+  std::vector<fs::path> nomes;
+  for (const auto& e : fs::directory_iterator(pasta / "copias")) {
+    if (acervo::e_copia_da_colecao(e.path().filename().string())) nomes.push_back(e.path());
+  }
+  std::ranges::sort(nomes);
+  std::vector<std::size_t> estados;
+  for (const fs::path& nome : nomes) estados.push_back(estado_do_arquivo(nome));
+  return estados;
 }
 
 TEST(Queda, SavesKilledAtRandomMomentsLeaveASavedState) {
@@ -83,9 +97,18 @@ TEST(Queda, SavesKilledAtRandomMomentsLeaveASavedState) {
     ASSERT_EQ(::waitpid(filho, &situacao, 0), filho);
     ASSERT_TRUE(WIFSIGNALED(situacao)) << "the saving process stopped by itself: a save failed";
 
-    const std::size_t gravado = estado_gravado(*pasta);
+    const std::size_t gravado = estado_do_arquivo(pasta / "colecao.json");
+    const auto copias = estados_das_copias(*pasta);
     ASSERT_FALSE(HasFailure()) << "after kill " << mortes;
     ASSERT_GE(gravado, k);
+    // The newest copy is the state the file replaced, or the file itself when the kill came
+    // between a copy and the write.
+    ASSERT_FALSE(copias.empty());
+    if (gravado > k) {
+      EXPECT_TRUE(copias.back() == gravado - 1 || copias.back() == gravado)
+          << "after kill " << mortes << " the file holds state " << gravado
+          << " and the newest copy state " << copias.back();
+    }
     k = gravado;
   }
   EXPECT_GE(mortes, 100);

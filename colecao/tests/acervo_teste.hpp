@@ -1,8 +1,13 @@
 #pragma once
-// Shared helpers of the storage tests: a temporary collection folder, small files and a saved
-// collection to change.
+// Shared helpers of the storage tests: a temporary collection folder, small files, a saved
+// collection to change, and a disk that fills up.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <initializer_list>
@@ -29,6 +34,60 @@ class PastaTemporaria {
 
  private:
   teste::PastaTemporaria pasta_;
+};
+
+// Files of this process may not grow past `bytes` while it lives: a write beyond fails with
+// EFBIG, as a full disk fails with ENOSPC.
+class LimiteDeArquivo {
+ public:
+  explicit LimiteDeArquivo(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &antes_);
+    sinal_ = ::signal(SIGXFSZ, SIG_IGN);  // the failure, not the signal that ends the process
+    const rlimit limite{bytes, antes_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ~LimiteDeArquivo() {
+    ::setrlimit(RLIMIT_FSIZE, &antes_);
+    ::signal(SIGXFSZ, sinal_);
+  }
+  LimiteDeArquivo(const LimiteDeArquivo&) = delete;
+  LimiteDeArquivo& operator=(const LimiteDeArquivo&) = delete;
+
+ private:
+  rlimit antes_{};
+  sighandler_t sinal_;
+};
+
+// A small memory disk mounted on `pasta` for the life of the object, where this machine lets
+// the tests mount one (it needs the right to mount: tests without it skip).
+class DiscoPequeno {
+ public:
+  DiscoPequeno(fs::path pasta, const std::string& tamanho) : pasta_(std::move(pasta)) {
+    fs::create_directories(pasta_);
+    montado_ = ::mount("tmpfs", pasta_.c_str(), "tmpfs", 0, ("size=" + tamanho).c_str()) == 0;
+  }
+  ~DiscoPequeno() {
+    if (montado_) ::umount2(pasta_.c_str(), MNT_DETACH);
+  }
+  DiscoPequeno(const DiscoPequeno&) = delete;
+  DiscoPequeno& operator=(const DiscoPequeno&) = delete;
+  bool montado() const { return montado_; }
+
+  // Fills the disk with the file `arquivo` until not one more byte fits.
+  static void encher(const fs::path& arquivo) {
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string bloco(4096, 'x');
+    while (::write(fd, bloco.data(), bloco.size()) > 0) {
+    }
+    while (::write(fd, bloco.data(), 1) > 0) {
+    }
+    ::close(fd);
+  }
+
+ private:
+  fs::path pasta_;
+  bool montado_ = false;
 };
 
 // A piece that passes validation, with the given photo files ("fotos/<name>").

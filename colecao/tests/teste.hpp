@@ -1,12 +1,16 @@
 #pragma once
 // Fixtures every test program may use: a temporary folder, environment changes that undo
-// themselves, and whole-file reads and writes.
+// themselves, whole-file reads and writes, and a call that must not wait on a FIFO.
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -80,6 +84,20 @@ inline std::string dado(const std::string& nome) {
   const fs::path pasta =
       raiz ? fs::path(raiz) / "colecao" / "tests" / "dados" : "colecao/tests/dados";
   return ler(pasta / nome);
+}
+
+// The answer of `chamada`, which must not wait on the FIFO `fila`; nothing when it still runs
+// after 10 s: a writer then comes and goes so that it ends, and the test fails instead of hanging.
+template <class F>
+auto sem_esperar(const fs::path& fila, F chamada) -> std::optional<decltype(chamada())> {
+  auto resposta = std::async(std::launch::async, std::move(chamada));
+  if (resposta.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+    return resposta.get();
+  }
+  const int escritor = ::open(fila.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (escritor >= 0) ::close(escritor);
+  resposta.wait();
+  return std::nullopt;
 }
 
 }  // namespace teste

@@ -124,19 +124,21 @@ std::expected<void, std::string> iniciar_onnx() {
     return std::unexpected(falhou(descricao));
   }
   const OrtApiBase* base = base_da_api();
-  const char* versao = base ? base->GetVersionString() : nullptr;
-  if (!versao || !versao_suficiente(versao)) {
-    const std::string descricao =
-        versao ? "ONNX Runtime " + std::string(versao) + " is older than 1.22"
-               : std::string("the library does not tell its ONNX Runtime version");
+  const char* texto_da_versao = base ? base->GetVersionString() : nullptr;
+  if (!texto_da_versao) {
     ::dlclose(biblioteca);
-    return std::unexpected(falhou(descricao));
+    return std::unexpected(falhou("the library does not tell its ONNX Runtime version"));
+  }
+  // The text lives in the library: kept here, since a refused library is unloaded.
+  const std::string versao = texto_da_versao;
+  if (!versao_suficiente(versao)) {
+    ::dlclose(biblioteca);
+    return std::unexpected(falhou("ONNX Runtime " + versao + " is older than 1.22"));
   }
   const OrtApi* api = base->GetApi(VERSAO_DA_API);
   if (!api) {
     ::dlclose(biblioteca);
-    return std::unexpected(
-        falhou("ONNX Runtime " + std::string(versao) + " does not serve API version 22"));
+    return std::unexpected(falhou("ONNX Runtime " + versao + " does not serve API version 22"));
   }
 
   // From here on the library stays loaded for the life of the process.

@@ -138,6 +138,9 @@ TEST(MotorCarregamento, LibrariesThatCannotServe) {
       {pasta().string(), falhou, ""},
       {(pasta() / "texto.so").string(), falhou, "texto.so"},
       {ORBISLE_ONNX_ANTIGO, falhou, "1.21.0"},
+      // New enough by its version but without the interface: refused, and the text naming the
+      // version is made before the library is unloaded.
+      {ORBISLE_ONNX_SEM_API, falhou, "ONNX Runtime 1.22.0 does not serve API version 22"},
   };
   for (const auto& c : casos) {
     Ambiente ambiente;

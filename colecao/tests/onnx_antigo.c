@@ -1,7 +1,13 @@
-/* A stand-in for the runtime library that reports version 1.21.0: the program must refuse it.
-   Its table has the two entries that the loader reads: the interface by version, the version. */
+/* A stand-in for the runtime library that the program must refuse: it reports the version
+   VERSAO_ORT (1.21.0 unless the build says otherwise) and serves no interface table at all, so a
+   version of 1.22 or later still fails for the missing table. Its table has the two entries that
+   the loader reads: the interface by version, the version. */
 
 #include <stddef.h>
+
+#ifndef VERSAO_ORT
+#define VERSAO_ORT "1.21.0"
+#endif
 
 struct Base {
   const void* (*api)(unsigned versao);
@@ -14,7 +20,7 @@ static const void* api(unsigned versao) {
 }
 
 static const char* versao(void) {
-  return "1.21.0";
+  return VERSAO_ORT;
 }
 
 const struct Base* OrtGetApiBase(void) {

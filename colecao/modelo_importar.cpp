@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "colecao/acervo.hpp"
 #include "colecao/descritor.hpp"
@@ -49,10 +50,17 @@ std::expected<Conteudo, std::error_code> resumir(const fs::path& arquivo) {
   return conteudo;
 }
 
-std::expected<void, std::error_code> sincronizar(const fs::path& arquivo) {
-  Descritor d{::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (d.fd < 0 || ::fsync(d.fd) != 0) return std::unexpected(erro_do_sistema());
-  return {};
+// The folder and those of its ancestors that do not exist yet, innermost first: what an import
+// makes and a failed one takes away again.
+std::vector<fs::path> pastas_que_faltam(const fs::path& pasta) {
+  std::vector<fs::path> faltam;
+  std::error_code erro;
+  for (fs::path p = pasta; !p.empty(); p = p.parent_path()) {
+    if (fs::symlink_status(p, erro).type() != fs::file_type::not_found) break;
+    faltam.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  return faltam;
 }
 
 }  // namespace
@@ -96,22 +104,20 @@ std::expected<void, std::string> importar(const LocalModelo& local, const fs::pa
   }
 
   const fs::path pasta = pasta_do_modelo(local.pasta);
-  const bool pasta_nova = !fs::exists(pasta, erro);
-  fs::create_directories(pasta, erro);
-  if (erro) return texto(erro);
+  const std::vector<fs::path> novas = pastas_que_faltam(pasta);
   const fs::path copia = pasta / ("." + std::string(MODELO.arquivo) + ".importando");
-  // Whatever fails from here on leaves the models folder as it was.
+  // Whatever fails from here on leaves the models folder as it was, without the folders made.
   const auto desfazer = [&] {
     ::unlink(copia.c_str());
-    if (pasta_nova) ::rmdir(pasta.c_str());
+    for (const fs::path& nova : novas) ::rmdir(nova.c_str());
   };
-
-  fs::copy_file(candidato, copia, fs::copy_options::overwrite_existing, erro);
+  fs::create_directories(pasta, erro);
   if (erro) {
     desfazer();
     return texto(erro);
   }
-  if (auto r = sincronizar(copia); !r) {
+
+  if (auto r = acervo::copiar_arquivo(candidato, copia); !r) {
     desfazer();
     return texto(r.error());
   }

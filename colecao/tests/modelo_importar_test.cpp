@@ -51,7 +51,8 @@ class Importar : public ::testing::Test {
   }
 
   teste::PastaTemporaria raiz;
-  const fs::path modelos = raiz() / "modelos";
+  // Several folders deep, none of them there yet: the import makes them all.
+  const fs::path modelos = raiz() / "dados" / "Tamberly" / "Orbisle" / "modelos";
   const std::string certo = std::string(3000, 'm') + "the model";
   const LocalModelo local{modelos, gerador_onnx::sha256(certo), certo.size()};
 };
@@ -77,7 +78,8 @@ TEST_F(Importar, WrongCandidatesAreRefusedAndWriteNothing) {
     auto r = modelo::importar(local, c.caminho);
     ASSERT_FALSE(r) << c.caminho;
     EXPECT_EQ(r.error(), nao_confere(c.candidato));
-    EXPECT_TRUE(conteudo().empty()) << c.caminho;
+    // Not even a folder: none of those the import made stays.
+    EXPECT_FALSE(fs::exists(raiz() / "dados")) << c.caminho;
   }
 
   // With a model installed, a wrong file leaves it and its digest file as they were.

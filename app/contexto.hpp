@@ -76,7 +76,7 @@ struct Ativos {
   MapaPerfeito<HashesDaPagina> hashes_por_pagina;  // a page's own inline scripts and styles
 };
 
-// The front end (the screens' build, or the test page when the screens are not built).
+// The front end: the screens' build, embedded when the program is built.
 const Ativos& ativos();
 // The program's icon in seven sizes, keyed "/16x16.png" ... "/256x256.png".
 const Ativos& icones();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -92,9 +93,11 @@ std::expected<void, std::error_code> sincronizar_pasta(const std::filesystem::pa
 
 // Writes `conteudo` to ".<name>.gravando" beside `alvo`, forces it to disk, reads it back,
 // compares, then renames it over `alvo` and flushes the folder. Until the rename the old
-// target is untouched.
-std::expected<void, Erro> gravar_seguro(const std::filesystem::path& alvo,
-                                        std::string_view conteudo);
+// target is untouched. `antes_de_trocar`, when given, is the last check before the rename: its
+// error ends the write there, with the temporary file removed.
+std::expected<void, Erro> gravar_seguro(
+    const std::filesystem::path& alvo, std::string_view conteudo,
+    const std::function<std::expected<void, Erro>()>& antes_de_trocar = {});
 
 // --- Stored photo paths ---
 // A stored `arquivo` or `miniatura` is "fotos" or "miniaturas", a separator ("/" or "\")

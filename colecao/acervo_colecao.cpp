@@ -7,10 +7,15 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
+#include <future>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "colecao/acervo.hpp"
 #include "colecao/descritor.hpp"
+#include "colecao/paralelo.hpp"
 
 namespace fs = std::filesystem;
 
@@ -24,12 +29,25 @@ constexpr std::size_t BYTES_POR_PECA = 1024;
 constexpr std::string_view CHAVES_DOS_DADOS[] = {"versao", "nome", "moeda", "itens"};
 constexpr json::Registro DADOS{item::esperado_dados, CHAVES_DOS_DADOS, 0b1111};
 
-// Pretty, two spaces per level, no line break after the closing brace. `estimativa` is the
-// expected size: reserving it spares the text's growth by doubling, which copies and touches
-// fresh memory again at every step on a large collection.
-std::string texto_da_colecao(const Colecao& colecao, std::size_t estimativa) {
+// Pieces that make a part of the text worth a processor of its own.
+constexpr std::size_t PECAS_POR_PARTE = 1024;
+// How the pretty list of pieces starts and ends at the items' depth.
+constexpr std::string_view INICIO_DA_LISTA = "[\n";
+constexpr std::string_view FIM_DA_LISTA = "\n  ]";
+
+// colecao.json's text. On a large collection it is made in parts on several processors: a part
+// is the pretty list of a run of pieces at the items' depth ("[\n    {...},\n    {...}\n  ]"),
+// and the text's list is the parts joined, byte for byte what one writer makes of all the
+// pieces. Each part, and the header with an empty list, read on their own, which is how the
+// text is checked part by part.
+struct TextoDaColecao {
   std::string texto;
-  texto.reserve(estimativa);
+  std::string cabecalho;            // the text with no pieces, when made in parts
+  std::vector<std::string> partes;  // none when made in one go
+};
+
+// Pretty, two spaces per level, no line break after the closing brace.
+void escrever_colecao(const Colecao& colecao, std::span<const Item> itens, std::string& texto) {
   auto escritor = json::Escritor::formatado(texto);
   escritor.abrir_objeto();
   escritor.chave("versao");
@@ -39,9 +57,110 @@ std::string texto_da_colecao(const Colecao& colecao, std::size_t estimativa) {
   escritor.chave("moeda");
   escritor.texto(colecao.moeda);
   escritor.chave("itens");
-  item::itens_para_json(colecao.itens, escritor);
+  item::itens_para_json(itens, escritor);
   escritor.fechar_objeto();
+}
+
+// The pretty lists of `n` runs of the pieces, at the items' depth, written at the same time.
+std::vector<std::string> listas_em_partes(std::span<const Item> itens, std::size_t n,
+                                          std::size_t estimativa) {
+  std::vector<std::string> partes(n);
+  std::vector<std::function<void()>> tarefas;
+  for (std::size_t k = 0; k < n; ++k) {
+    tarefas.emplace_back([&, k] {
+      const std::size_t inicio = itens.size() * k / n, fim = itens.size() * (k + 1) / n;
+      // Written in a string of the task's own: the parts' string records lie side by side, and
+      // every append to one would take its neighbours' away from the other processors.
+      std::string parte;
+      parte.reserve(estimativa / n + 4096);
+      auto escritor = json::Escritor::formatado(parte, 1);
+      item::itens_para_json(itens.subspan(inicio, fim - inicio), escritor);
+      partes[k] = std::move(parte);
+    });
+  }
+  paralelo::juntos(tarefas);
+  return partes;
+}
+
+// The header with its empty list replaced by "[", the parts' pieces joined by "," and the end
+// of the list; nothing when the header or a part is not laid out so.
+std::optional<std::string> juntar(std::string_view cabecalho, std::span<const std::string> partes) {
+  const std::size_t lista = cabecalho.rfind("[]");
+  const bool juntaveis =
+      lista != std::string_view::npos && std::ranges::all_of(partes, [](std::string_view p) {
+        return p.starts_with(INICIO_DA_LISTA) && p.ends_with(FIM_DA_LISTA);
+      });
+  if (!juntaveis) return std::nullopt;
+  const auto pecas = [](std::string_view parte) {
+    return parte.substr(1, parte.size() - 1 - FIM_DA_LISTA.size());
+  };
+  const std::string_view antes = cabecalho.substr(0, lista + 1);
+  const std::string_view depois = cabecalho.substr(lista + 2);
+  std::vector<std::size_t> onde(partes.size());
+  std::size_t tamanho = antes.size();
+  for (std::size_t k = 0; k < partes.size(); ++k) {
+    tamanho += k > 0;
+    onde[k] = tamanho;
+    tamanho += pecas(partes[k]).size();
+  }
+  tamanho += FIM_DA_LISTA.size() + depois.size();
+  std::string texto;
+  texto.resize_and_overwrite(tamanho, [&](char* dados, std::size_t total) {
+    std::ranges::copy(antes, dados);
+    std::vector<std::function<void()>> copias;
+    for (std::size_t k = 0; k < partes.size(); ++k) {
+      copias.emplace_back([&, k] {
+        if (k > 0) dados[onde[k] - 1] = ',';
+        std::ranges::copy(pecas(partes[k]), dados + onde[k]);
+      });
+    }
+    paralelo::juntos(copias);
+    std::ranges::copy(FIM_DA_LISTA, dados + total - depois.size() - FIM_DA_LISTA.size());
+    std::ranges::copy(depois, dados + total - depois.size());
+    return total;
+  });
   return texto;
+}
+
+// `estimativa` is the expected size: reserving it spares the text's growth by doubling, which
+// copies and touches fresh memory again at every step on a large collection.
+TextoDaColecao texto_da_colecao(const Colecao& colecao, std::size_t estimativa) {
+  TextoDaColecao t;
+  const std::size_t n =
+      std::min<std::size_t>(paralelo::processadores(), colecao.itens.size() / PECAS_POR_PARTE);
+  if (n >= 2) {
+    escrever_colecao(colecao, {}, t.cabecalho);
+    t.partes = listas_em_partes(colecao.itens, n, estimativa);
+    if (auto junto = juntar(t.cabecalho, t.partes)) {
+      t.texto = std::move(*junto);
+      return t;
+    }
+    t = {};
+  }
+  t.texto.reserve(estimativa);
+  escrever_colecao(colecao, colecao.itens, t.texto);
+  return t;
+}
+
+// Whether the text reads back as a collection file, in parts where it was made in parts; where
+// a part fails, or it was made in one go, one reading of the whole text says where it fails.
+std::expected<void, json::Falha> conferir(const TextoDaColecao& t) {
+  if (!t.partes.empty()) {
+    std::vector<char> certas(t.partes.size() + 1, 0);
+    std::vector<std::function<void()>> tarefas;
+    for (std::size_t k = 0; k < t.partes.size(); ++k) {
+      tarefas.emplace_back([&, k] {
+        json::Leitor leitor(t.partes[k]);
+        certas[k] = item::itens_de_json(leitor) && leitor.fim();
+      });
+    }
+    tarefas.emplace_back(
+        [&] { certas.back() = static_cast<bool>(dados_de_json(t.cabecalho)); });
+    paralelo::juntos(tarefas);
+    if (std::ranges::all_of(certas, [](char certa) { return certa != 0; })) return {};
+  }
+  if (auto lido = dados_de_json(t.texto); !lido) return std::unexpected(lido.error());
+  return {};
 }
 
 // "colecao-" + local time as %Y%m%d-%H%M%S-<milliseconds> + ".json": byte order is age order.
@@ -196,9 +315,21 @@ std::expected<void, Erro> gravar_colecao(const Colecao& colecao) {
     }
     return std::unexpected(std::move(erro));
   };
-  const std::string texto = texto_da_colecao(colecao, estimativa);
-  if (auto lido = dados_de_json(texto); !lido) return falhou(erro_de_json(arquivo, lido.error()));
-  if (auto gravado = gravar_seguro(arquivo, texto); !gravado) return falhou(gravado.error());
+  const TextoDaColecao texto = texto_da_colecao(colecao, estimativa);
+  // The text is checked while the verified write puts it on the disk; only a text that reads
+  // back may replace the file, and a text that does not read is the answer even when the write
+  // failed too.
+  auto conferencia = std::async(std::launch::async | std::launch::deferred,
+                                [&] { return conferir(texto); });
+  std::optional<std::expected<void, json::Falha>> conferido;
+  const auto lido = [&]() -> std::expected<void, Erro> {
+    if (!conferido) conferido = conferencia.get();
+    if (!*conferido) return std::unexpected(erro_de_json(arquivo, conferido->error()));
+    return {};
+  };
+  const auto gravado = gravar_seguro(arquivo, texto.texto, lido);
+  if (auto l = lido(); !l) return falhou(l.error());
+  if (!gravado) return falhou(gravado.error());
   // A copy that cannot be deleted still counts as gone, and only files are ever deleted.
   if (copia) {
     for (const fs::path& velha : copia->a_podar) ::unlink(velha.c_str());

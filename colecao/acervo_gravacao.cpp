@@ -217,7 +217,9 @@ std::expected<void, std::error_code> copiar_arquivo(const fs::path& origem,
   return {};
 }
 
-std::expected<void, Erro> gravar_seguro(const fs::path& alvo, std::string_view conteudo) {
+std::expected<void, Erro> gravar_seguro(
+    const fs::path& alvo, std::string_view conteudo,
+    const std::function<std::expected<void, Erro>()>& antes_de_trocar) {
   // A root or an empty path has no folder part of its own: the temporary file goes to the
   // current folder, never into the root.
   const fs::path pasta = alvo.relative_path().empty() ? fs::path(".") : alvo.parent_path();
@@ -248,6 +250,12 @@ std::expected<void, Erro> gravar_seguro(const fs::path& alvo, std::string_view c
   if (*lido != conteudo) {
     ::unlink(temporario.c_str());
     return std::unexpected(erro_de_conferencia(alvo, idioma::frase("msg-gravado-nao-confere")));
+  }
+  if (antes_de_trocar) {
+    if (auto certo = antes_de_trocar(); !certo) {
+      ::unlink(temporario.c_str());
+      return certo;
+    }
   }
 
   if (::rename(temporario.c_str(), alvo.c_str()) != 0) {

@@ -1,10 +1,12 @@
 // The collection file: reading Dados, the saved layout and the rolling copies.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <thread>
 
 #include "acervo_teste.hpp"
@@ -190,6 +192,71 @@ TEST(GravarColecao, FailuresLeaveTheFileAsItWas) {
   ASSERT_FALSE(pasta_no_lugar);
   EXPECT_EQ(pasta_no_lugar.error().caminho, acervo::texto_do_caminho(*pasta / "c/copias"));
   EXPECT_TRUE(fs::is_directory(*pasta / "c/colecao.json"));
+}
+
+// Saves with this thread on one processor: the text is then written and checked in one go.
+std::expected<void, Erro> gravar_num_processador(const Colecao& colecao) {
+  cpu_set_t antes;
+  ::sched_getaffinity(0, sizeof antes, &antes);
+  cpu_set_t um;
+  CPU_ZERO(&um);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &antes)) {
+      CPU_SET(cpu, &um);
+      break;
+    }
+  }
+  ::sched_setaffinity(0, sizeof um, &um);
+  auto gravado = acervo::gravar_colecao(colecao);
+  ::sched_setaffinity(0, sizeof antes, &antes);
+  return gravado;
+}
+
+// Where two texts first differ; large texts are compared here rather than printed whole.
+std::string primeira_diferenca(std::string_view a, std::string_view b) {
+  const auto [x, y] = std::ranges::mismatch(a, b);
+  if (x == a.end() && y == b.end()) return "";
+  const auto i = static_cast<std::size_t>(x - a.begin());
+  return "at byte " + std::to_string(i) + ": " + std::string(a.substr(i, 40)) + " | " +
+         std::string(b.substr(i, 40));
+}
+
+// A large collection is written and checked in parts on several processors: the file is byte
+// for byte what one writer makes on one processor, and a piece that does not read back fails
+// the save with the reader's own text and position in the whole file.
+TEST(GravarColecao, ALargeCollectionReadsAsOneWriterWroteIt) {
+  PastaTemporaria pasta;
+  Colecao colecao{*pasta / "partes", "Grande \"coleção\"", "EUR", 1, {}, {}};
+  for (int i = 0; i < 5000; ++i) {
+    Item item = peca("p" + std::to_string(i), "Peça \\ " + std::to_string(i) + " \u00e9");
+    item.notas = std::string(i % 7, 'n') + "\n\t\"fim\"";
+    if (i % 3 == 0) item.compra = Compra{0.1 * i, "BRL", "2024-01-02", "Feira"};
+    for (int r = 0; r < i % 4; ++r) {
+      item.referencias.push_back(Referencia{"Leilão", "", "", 1.5 + r, "BRL", {}, r % 2 == 0});
+    }
+    colecao.itens.push_back(std::move(item));
+  }
+  Colecao num_so = colecao;
+  num_so.pasta = *pasta / "um";
+  ASSERT_TRUE(acervo::gravar_colecao(colecao));
+  ASSERT_TRUE(acervo::gravar_colecao(colecao));  // again, over the file and with a copy
+  ASSERT_TRUE(gravar_num_processador(num_so));
+  const std::string antes = ler(colecao.pasta / "colecao.json");
+  EXPECT_EQ(primeira_diferenca(antes, ler(num_so.pasta / "colecao.json")), "");
+
+  for (Colecao* c : {&colecao, &num_so}) {
+    c->itens[3700].referencias.push_back(
+        Referencia{"Feira", "", "", std::nan(""), "BRL", {}, true});
+  }
+  const auto falha = acervo::gravar_colecao(colecao);
+  ASSERT_FALSE(falha);
+  const auto falha_num_so = gravar_num_processador(num_so);
+  ASSERT_FALSE(falha_num_so);
+  EXPECT_EQ(falha.error().mensagem, falha_num_so.error().mensagem);
+  EXPECT_TRUE(falha.error().mensagem.starts_with("invalid type: null, expected f64 at line "))
+      << falha.error().mensagem;
+  EXPECT_EQ(primeira_diferenca(ler(colecao.pasta / "colecao.json"), antes), "");
+  EXPECT_EQ(copias(colecao.pasta).size(), 1u);
 }
 
 TEST(GravarColecao, FileDeletedWhileOpenIsWrittenAnewWithoutACopy) {

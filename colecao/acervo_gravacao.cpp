@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 namespace acervo {
 namespace {
 
+using descritor::abrir_regular;
 using descritor::Descritor;
 using descritor::erro_do_sistema;
 
@@ -78,19 +79,6 @@ std::expected<std::string, std::error_code> ler_ate_o_fim(int fd, std::size_t ca
     if (total < capacidade || capacidade == limite) return conteudo;
     capacidade = std::min(capacidade * 2, limite);
   }
-}
-
-// Opens a file to read it only when it is a regular file, and never waits: opening a FIFO
-// plainly would wait for a writer. A folder is EISDIR, anything else that is not a regular file
-// (a FIFO, a device, a socket) EINVAL. `st` receives the open file's status.
-std::expected<void, std::error_code> abrir_regular(const fs::path& caminho, Descritor& arquivo,
-                                                   struct stat& st) {
-  arquivo.fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (arquivo.fd < 0) return std::unexpected(erro_do_sistema());
-  if (::fstat(arquivo.fd, &st) != 0) return std::unexpected(erro_do_sistema());
-  if (S_ISDIR(st.st_mode)) return std::unexpected(std::error_code{EISDIR, std::system_category()});
-  if (!S_ISREG(st.st_mode)) return std::unexpected(std::error_code{EINVAL, std::system_category()});
-  return {};
 }
 
 // The name of the temporary file: "arquivo" stands in for a last component that is

@@ -1,6 +1,5 @@
 // Installing the model from a file the user chose, and the texts of the model's file failures.
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,8 +29,11 @@ struct Conteudo {
 };
 
 std::expected<Conteudo, std::error_code> resumir(const fs::path& arquivo) {
-  Descritor d{::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (d.fd < 0) return std::unexpected(erro_do_sistema());
+  Descritor d;
+  struct stat st {};
+  if (auto aberto = descritor::abrir_regular(arquivo, d, st); !aberto) {
+    return std::unexpected(aberto.error());
+  }
   std::string bloco;
   bloco.resize_and_overwrite(BLOCO, [](char*, std::size_t n) { return n; });
   acervo::Sha256 resumo;

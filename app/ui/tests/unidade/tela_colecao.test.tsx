@@ -244,8 +244,9 @@ describe("piece cards", () => {
     expect(nula).toEqual({ linha: "Carta ou figurinha", chips: [] });
     expect(falha).toEqual({ linha: "Medalha ou ficha", chips: ["grau-moedas-xyz-sigla"] });
     expect(sem).toEqual({ linha: "Cédula", chips: [] });
-    // Only pieces with a price reference ask for their range.
-    expect(detalhes.mock.calls.map(([i]) => i.id).sort()).toEqual(["dois", "falha", "nula", "um"]);
+    // Only pieces with a price reference ask for their range. Each card's wait ends in a task of
+    // its own, so the last cards may ask after the first two ranges are drawn.
+    await waitFor(() => expect(detalhes.mock.calls.map(([i]) => i.id).sort()).toEqual(["dois", "falha", "nula", "um"]));
   });
 
   it("ask again for a new copy of the piece, and only then", async () => {

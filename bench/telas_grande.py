@@ -3,20 +3,28 @@
 (xvfb-run), driven by WebKitWebDriver in a temporary home.
 
 A generated collection (N pieces, two photos and three price references each) is opened from the
-start screen's continue button. Measured in the page:
-  - paint: from the moment the view's answer reaches the page (before it is parsed) to the first
-    painted frame of the collection screen with its cards;
+start screen's continue button, in a new start of the program for each run. Measured in the page:
+  - opening: from the press to the moment the view's answer reaches the page (the engine and
+    the bridge), and from there to the first painted frame of the collection screen with its
+    cards (the page's share), split into parsing the answer, building the screen (the page's
+    scripts and the layout they ask for) and painting;
+  - saving a piece from its editor, removing it from the editor, and restoring it from the
+    removed-items dialog: from the click to the painted frame whose grid shows the change, split
+    the same way;
   - keystroke: from a key pressed in the search field to the painted frame with the new grid,
     one key a second; and, of that, the part until the new grid is built and laid out (the
     rest is painting);
   - what the screen asks: cards built, thumbnails and ranges requested.
 
-A virtual display has no GPU: WebKit's GL compositor then draws through a software GL, which
-makes every repaint several times dearer than on a desktop. `--ambiente
-WEBKIT_DISABLE_COMPOSITING_MODE=1` measures the page without that cost.
+A virtual display has no GPU: WebKit draws through a software GL, and every shader its first
+frames need is compiled then, which costs far more than the page's own work. On a desktop the
+compiled shaders stay in Mesa's cache between starts; here they stay in a cache of the run's own,
+so the first run starts with an empty one and is shown apart. `--sem-cache-de-shaders` compiles
+them again in every start. `--ambiente WEBKIT_DISABLE_COMPOSITING_MODE=1` measures the page
+without the GL compositor.
 
 usage: xvfb-run -a -s "-screen 0 1920x1080x24" bench/telas_grande.py [--pecas N] [--vezes R]
-           [--ambiente NOME=VALOR ...] ORBISLE GERAR_COLECAO
+           [--sem-cache-de-shaders] [--ambiente NOME=VALOR ...] ORBISLE GERAR_COLECAO
 """
 
 import argparse
@@ -31,10 +39,10 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "tests", "e2e"))
 from janela import Driver, ambiente_isolado, gerenciador_de_janelas  # noqa: E402
 
-# Times in the page: every command's answer as it arrives (the bridge's reply, still a text),
-# and the frame painted after the collection screen's grid changes.
+# Times in the page: every command's answer as it arrives (the bridge's reply, before the page
+# reads it), every large JSON text the page parses, and the frames painted after a change.
 MEDIDOR = r"""
-const m = window.__medida = {pedidos: {}, chegada: null, pintura: null, teclas: [], montagens: []};
+const m = window.__medida = {pedidos: {}, chegadas: {}, analises: [], acoes: {}, teclas: [], montagens: []};
 const canal = window.webkit.messageHandlers.orbisle;
 const prototipo = Object.getPrototypeOf(canal);
 const enviar = prototipo.postMessage;
@@ -42,17 +50,35 @@ prototipo.postMessage = function (texto) {
   const cmd = JSON.parse(texto).cmd;
   m.pedidos[cmd] = (m.pedidos[cmd] || 0) + 1;
   return enviar.call(this, texto).then((r) => {
-    if (cmd === 'abrir_colecao') m.chegada = performance.now();
+    m.chegadas[cmd] = performance.now();
     return r;
   });
 };
+const analisar = JSON.parse;
+JSON.parse = function (texto, ...resto) {
+  const inicio = performance.now();
+  const valor = analisar.call(this, texto, ...resto);
+  if (typeof texto === 'string' && texto.length > 1e6) m.analises.push([inicio, performance.now()]);
+  return valor;
+};
+// The frame painted after the current task: the callback of the next frame runs before it is
+// painted, and a task queued from there runs after.
 const pintado = (fim) => requestAnimationFrame(() => setTimeout(() => fim(performance.now()), 0));
-new MutationObserver((_, o) => {
-  if (document.querySelector('.pecas .peca')) {
-    o.disconnect();
-    pintado((t) => { m.pintura = t; });
-  }
-}).observe(document.body, {childList: true, subtree: true});
+// Runs `agir` and times it until `feito` holds in the page (checked at every change of the
+// document) and then until that frame is painted.
+m.medir = (nome, agir, feito) => {
+  const a = m.acoes[nome] = {inicio: performance.now(), montada: null, pintura: null};
+  const ver = () => {
+    if (a.montada !== null || !feito()) return;
+    a.montada = performance.now();
+    observador.disconnect();
+    pintado((t) => { a.pintura = t; });
+  };
+  const observador = new MutationObserver(ver);
+  observador.observe(document.body, {childList: true, subtree: true, characterData: true});
+  agir();
+};
+m.titulos = () => [...document.querySelectorAll('.pecas .peca-t')].map((e) => e.textContent);
 """
 
 TECLA = r"""
@@ -79,21 +105,73 @@ def elemento(s, seletor):
     return next(iter(valor.values()))
 
 
-def abrir_e_medir(driver, programa, busca):
+def esperar(s, condicao, o_que, limite=60):
+    if not s.esperar(condicao, limite):
+        sys.exit("the screen never showed %s" % o_que)
+
+
+def partes(s, nome, comando):
+    """The times of an action measured by `m.medir`: to the command's answer, to the end of the
+    largest parse after it, to the screen built with the change, to its painted frame."""
+    a, chegada, analises = s.script("const m = window.__medida;"
+                                    "return [m.acoes[arguments[0]], m.chegadas[arguments[1]], m.analises]",
+                                    nome, comando)
+    depois = [f for i, f in analises if i >= chegada]
+    lido = depois[0] if depois else chegada
+    return {"resposta": chegada - a["inicio"], "analise": lido - chegada, "montagem": a["montada"] - lido,
+            "pintura": a["pintura"] - a["montada"], "total": a["pintura"] - a["inicio"]}
+
+
+def medir_acao(s, nome, comando, agir, feito):
+    s.script("window.__medida.medir(arguments[0], () => { %s }, () => %s)" % (agir, feito), nome)
+    esperar(s, "window.__medida.acoes[%s].pintura !== null" % json.dumps(nome), "the change of " + nome)
+    return partes(s, nome, comando)
+
+
+def abrir_editor(s, titulo):
+    s.script("[...document.querySelectorAll('.pecas .peca')].find((c) => c.querySelector('.peca-t')"
+             ".textContent === arguments[0]).click()", titulo)
+    esperar(s, "!!document.querySelector('.modal .editor')", "the editor")
+
+
+def editar(s, rodada):
+    """Saves the first card's piece under a new name, removes it, and brings it back."""
+    antes = s.script("return window.__medida.titulos()[0]")
+    novo = "%s (%d)" % (antes.split(" (")[0], rodada)
+    tem_o_novo = "window.__medida.titulos().includes(%s)" % json.dumps(novo)
+    abrir_editor(s, antes)
+    s.script("const i = document.querySelector('.editor .ed-linha input.campo-entrada');"
+             "i.value = arguments[0]; i.dispatchEvent(new Event('input', {bubbles: true}))", novo)
+    esperar(s, "!document.querySelector('.modal .moldura-f .btn-primary').disabled", "the save button enabled")
+    salvar = medir_acao(s, "salvar", "salvar_item", "document.querySelector('.modal .moldura-f .btn-primary').click()",
+                        "%s && !document.querySelector('.modal')" % tem_o_novo)
+
+    abrir_editor(s, novo)
+    remover = medir_acao(s, "remover", "remover_item", "document.querySelector('.modal .txt-perigo').click()",
+                         "!%s && !document.querySelector('.modal')" % tem_o_novo)
+
+    s.clicar(".col-filtros > .link")
+    linha = ("[...document.querySelectorAll('.modal .par')].find((p) => p.querySelector('bdi')"
+             ".textContent === %s)" % json.dumps(novo))
+    esperar(s, "!!" + linha, "the removed piece in its dialog")
+    restaurar = medir_acao(s, "restaurar", "restaurar_item", linha + ".querySelector('button').click()", tem_o_novo)
+    s.clicar(".modal .moldura-x")
+    esperar(s, "!document.querySelector('.modal')", "the dialog closed")
+    return {"salvar": salvar, "remover": remover, "restaurar": restaurar}
+
+
+def abrir_e_medir(driver, programa, busca, rodada):
     s = driver.sessao(programa)
     try:
-        if not s.esperar("!!document.querySelector('.continuar')", 60):
-            sys.exit("the start screen offers no collection to continue")
+        esperar(s, "!!document.querySelector('.continuar')", "a collection to continue")
         s.script(MEDIDOR)
-        clique = s.script("return performance.now()")
-        s.clicar(".continuar")
-        if not s.esperar("window.__medida.pintura !== null", 120):
-            sys.exit("the collection screen never painted its cards")
-        m = s.script("return window.__medida")
+        abertura = medir_acao(s, "abrir", "abrir_colecao", "document.querySelector('.continuar').click()",
+                              "!!document.querySelector('.pecas .peca')")
         time.sleep(2.0)  # the built cards' thumbnails and ranges
         pedidos = s.script("return window.__medida.pedidos")
         cartoes = s.script("return document.querySelectorAll('.pecas .peca').length")
         itens = s.script("return Number(document.querySelector('.metric .mv').textContent.replace(/\\D/g, ''))")
+        acoes = editar(s, rodada)
 
         s.script(TECLA)
         campo = elemento(s, ".search input")
@@ -107,8 +185,8 @@ def abrir_e_medir(driver, programa, busca):
         teclas = s.script("return window.__medida.teclas")
         achados = s.script("return document.querySelectorAll('.pecas .peca').length")
         return {
-            "resposta": m["chegada"] - clique,
-            "pintura": m["pintura"] - m["chegada"],
+            "abrir": abertura,
+            **acoes,
             "cartoes": cartoes,
             "itens": itens,
             "fotos": pedidos.get("foto", 0),
@@ -121,18 +199,39 @@ def abrir_e_medir(driver, programa, busca):
         s.fechar()
 
 
+def linha(nome, valores):
+    print("%-46s median %7.1f ms   min %7.1f   max %7.1f"
+          % (nome, statistics.median(valores), min(valores), max(valores)))
+
+
+def mostrar_acao(titulo, medidas):
+    linha(titulo, [m["total"] for m in medidas])
+    linha("  engine and bridge: to the answer", [m["resposta"] for m in medidas])
+    linha("  page: answer to painted", [m["total"] - m["resposta"] for m in medidas])
+    linha("    of which parsing the answer", [m["analise"] for m in medidas])
+    linha("    of which building the screen", [m["montagem"] for m in medidas])
+    linha("    of which painting", [m["pintura"] for m in medidas])
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--pecas", type=int, default=10000)
     p.add_argument("--vezes", type=int, default=3)
+    p.add_argument("--sem-cache-de-shaders", action="store_true",
+                   help="compile WebKit's shaders again in every start")
     p.add_argument("--ambiente", action="append", default=[], help="NOME=VALOR for the program")
     p.add_argument("programa")
     p.add_argument("gerador")
     a = p.parse_args()
     programa, gerador, n, vezes = a.programa, a.gerador, a.pecas, a.vezes
     busca = "prata 19"
-    with tempfile.TemporaryDirectory(prefix="orbisle-grande-") as casa:
+    with tempfile.TemporaryDirectory(prefix="orbisle-grande-") as casa, \
+            tempfile.TemporaryDirectory(prefix="orbisle-shaders-", ignore_cleanup_errors=True) as shaders:
         ambiente = ambiente_isolado(casa)
+        if not a.sem_cache_de_shaders:
+            # Its own folder: a process that writes the cache late never holds up the home's removal.
+            del ambiente["MESA_SHADER_CACHE_DISABLE"]
+            ambiente["MESA_SHADER_CACHE_DIR"] = shaders
         ambiente.update(v.split("=", 1) for v in a.ambiente)
         pasta = os.path.join(casa, "Documents", "Grande")
         inicio = time.time()
@@ -148,18 +247,22 @@ def main():
         with gerenciador_de_janelas():
             driver = Driver(ambiente)
             try:
-                medidas = [abrir_e_medir(driver, programa, busca) for _ in range(vezes)]
+                medidas = [abrir_e_medir(driver, programa, busca, r) for r in range(vezes + 1)]
             finally:
                 driver.parar()
 
-    def linha(nome, valores):
-        print("%-44s median %7.1f ms   min %7.1f   max %7.1f"
-              % (nome, statistics.median(valores), min(valores), max(valores)))
-
+    primeira, medidas = medidas[0], medidas[1:]
     ultima = medidas[-1]
-    print("%d runs, %d pieces in the view" % (vezes, ultima["itens"]))
-    linha("opening: continue pressed to answer", [m["resposta"] for m in medidas])
-    linha("paint: answer to painted cards", [m["pintura"] for m in medidas])
+    print("%d runs after a first one, %d pieces in the view; shaders %s"
+          % (vezes, ultima["itens"], "compiled in every start" if a.sem_cache_de_shaders else "kept between starts"))
+    print("first run: opening %.0f ms (answer %.0f, page %.0f), saving %.0f, removing %.0f, restoring %.0f"
+          % (primeira["abrir"]["total"], primeira["abrir"]["resposta"],
+             primeira["abrir"]["total"] - primeira["abrir"]["resposta"], primeira["salvar"]["total"],
+             primeira["remover"]["total"], primeira["restaurar"]["total"]))
+    mostrar_acao("opening: continue pressed to painted cards", [m["abrir"] for m in medidas])
+    mostrar_acao("saving: click to the grid with the new name", [m["salvar"] for m in medidas])
+    mostrar_acao("removing: click to the grid without it", [m["remover"] for m in medidas])
+    mostrar_acao("restoring: click to the grid with it again", [m["restaurar"] for m in medidas])
     teclas = [t for m in medidas for t in m["teclas"]]
     linha("keystroke: key to painted grid (%d keys)" % len(teclas), teclas)
     linha("  of which key to grid built and laid out", [t for m in medidas for t in m["montagens"]])

@@ -4,7 +4,7 @@
 import { render } from "preact";
 
 import "./estilo.css";
-import { aplicar_idioma, idioma_inicial } from "./idioma";
+import { aplicar_idioma, idioma_inicial, numero } from "./idioma";
 import { JanelaPrincipal } from "./janela_principal";
 import { aplicar_tema, escuro_em_vigor, sistema_escuro, tema_salvo } from "./tema";
 
@@ -32,4 +32,9 @@ function faces_carregadas(): Promise<unknown> {
 aplicar_idioma(idioma_inicial(), false);
 // The theme's class is on the root from the first frame, so a dark choice never flashes light.
 aplicar_tema(escuro_em_vigor(tema_salvo(), sistema_escuro()), null);
-void faces_carregadas().then(() => render(<JanelaPrincipal />, document.getElementById("root") as HTMLElement));
+void faces_carregadas().then(() => {
+  render(<JanelaPrincipal />, document.getElementById("root") as HTMLElement);
+  // The page's first number format loads the locale's data (tens of milliseconds): made once the
+  // start screen is painted, instead of when the first collection's summary is drawn.
+  requestAnimationFrame(() => setTimeout(() => numero(0), 0));
+});

@@ -55,9 +55,62 @@ export function texto_de_busca(item: Item): string {
 
 const DATA_HORA = /^(\d{4})-(\d{2})-(\d{2})[Tt ](\d{2}):(\d{2}):(\d{2})(\.\d+)?([Zz]|[+-]\d{2}:\d{2})?$/;
 
+// Days from 1970-01-01 to that date of the proleptic Gregorian calendar; a day beyond the month's
+// last runs into the next month, as Date.UTC counts it.
+function dias_desde_1970(ano: number, mes: number, dia: number): number {
+  const a = mes <= 2 ? ano - 1 : ano;
+  const era = Math.floor(a / 400);
+  const do_ciclo = a - era * 400;
+  const do_ano = Math.floor((153 * (mes > 2 ? mes - 3 : mes + 9) + 2) / 5) + dia - 1;
+  return era * 146_097 + do_ciclo * 365 + Math.floor(do_ciclo / 4) - Math.floor(do_ciclo / 100) + do_ano - 719_468;
+}
+
+// The two digits at `i` as a number, or -1.
+function dois_digitos(t: string, i: number): number {
+  const a = t.charCodeAt(i) - 48;
+  const b = t.charCodeAt(i + 1) - 48;
+  return a >= 0 && a <= 9 && b >= 0 && b <= 9 ? a * 10 + b : -1;
+}
+
+const [MAIS, HIFEN, DOIS_PONTOS, T] = [43, 45, 58, 84];
+
+// The form the engine writes, "2026-03-08T10:00:00-03:00", read digit by digit: through the
+// pattern and the calendar functions, ordering a view of ten thousand pieces cost more than
+// drawing it. Any other form (and a year below 100 or a month out of range, which Date.UTC reads
+// in its own way) is left to the pattern. Written without closures or lists: it runs for every
+// piece of a view, mostly before the script engine has compiled it.
+function instante_do_motor(t: string): number | undefined {
+  const separadores =
+    t.charCodeAt(4) === HIFEN &&
+    t.charCodeAt(7) === HIFEN &&
+    t.charCodeAt(10) === T &&
+    t.charCodeAt(13) === DOIS_PONTOS &&
+    t.charCodeAt(16) === DOIS_PONTOS &&
+    t.charCodeAt(22) === DOIS_PONTOS;
+  if (t.length !== 25 || !separadores) return undefined;
+  const sinal = t.charCodeAt(19);
+  const seculo = dois_digitos(t, 0);
+  const anos = dois_digitos(t, 2);
+  const mes = dois_digitos(t, 5);
+  const dia = dois_digitos(t, 8);
+  const hora = dois_digitos(t, 11);
+  const minuto = dois_digitos(t, 14);
+  const segundo = dois_digitos(t, 17);
+  const horas_de_desvio = dois_digitos(t, 20);
+  const minutos_de_desvio = dois_digitos(t, 23);
+  const ano = seculo * 100 + anos;
+  if ((sinal !== MAIS && sinal !== HIFEN) || ano < 100 || mes < 1 || mes > 12) return undefined;
+  if ((seculo | anos | dia | hora | minuto | segundo | horas_de_desvio | minutos_de_desvio) < 0) return undefined;
+  const local = dias_desde_1970(ano, mes, dia) * 86_400 + hora * 3600 + minuto * 60 + segundo;
+  const desvio = (horas_de_desvio * 60 + minutos_de_desvio) * 60;
+  return (sinal === HIFEN ? local + desvio : local - desvio) * 1000;
+}
+
 // The instant a stored date-time stands for, in milliseconds; a time without offset is local.
 // A text that is no date-time counts as older than any.
 export function instante(texto: string): number {
+  const do_motor = instante_do_motor(texto);
+  if (do_motor !== undefined) return do_motor;
   const m = DATA_HORA.exec(texto);
   if (!m) return -Infinity;
   const [, ano, mes, dia, hora, minuto, segundo, fracao, desvio] = m as unknown as string[];

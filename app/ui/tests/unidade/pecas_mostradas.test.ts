@@ -99,6 +99,46 @@ describe("order", () => {
     ["ontem", -Infinity],
   ])("%j stands for %d", (texto, ms) => expect(instante(texto)).toBe(ms));
 
+  it("reads the engine's own form as the pattern reads the same time with a fraction", () => {
+    // The engine's form is read digit by digit; with ".0" added the same time goes through the
+    // pattern and Date.UTC, which must agree to the millisecond, days past a month's end included.
+    const formas = [
+      "2024-02-29T23:59:59+00:00",
+      "2026-02-29T12:00:00-03:00",
+      "2026-04-31T00:00:00+01:00",
+      "2026-01-00T00:00:00+00:00",
+      "2026-12-31T24:00:00-12:00",
+      "2000-03-01T00:00:00+14:00",
+      "1900-02-28T23:59:60+05:45",
+      "0100-01-01T00:00:00+00:00",
+      "9999-12-31T23:59:59-00:30",
+    ];
+    let semente = 7;
+    const sorteio = (n: number) => (semente = (semente * 48_271) % 2_147_483_647) % n;
+    const dois = (n: number) => String(n).padStart(2, "0");
+    for (let i = 0; i < 2000; i++) {
+      const ano = String(1583 + sorteio(900)).padStart(4, "0");
+      const sinal = sorteio(2) ? "+" : "-";
+      formas.push(
+        `${ano}-${dois(1 + sorteio(12))}-${dois(sorteio(32))}T${dois(sorteio(25))}:${dois(sorteio(60))}:` +
+          `${dois(sorteio(61))}${sinal}${dois(sorteio(15))}:${dois(sorteio(60))}`,
+      );
+    }
+    for (const forma of formas) {
+      const com_fracao = `${forma.slice(0, 19)}.0${forma.slice(19)}`;
+      expect([forma, instante(forma)]).toEqual([forma, instante(com_fracao)]);
+    }
+  });
+
+  it.each([
+    // Forms the pattern reads its own way: a month past December runs into the next year, a year
+    // of two digits is one of the 1900s (as Date.UTC reads it).
+    ["2026-13-01T00:00:00+00:00", Date.UTC(2027, 0, 1)],
+    ["0099-01-01T00:00:00+00:00", Date.UTC(1999, 0, 1)],
+    ["2026-1a-01T00:00:00+00:00", -Infinity],
+    ["2026-01-01T00:00:00*03:00", -Infinity],
+  ])("%j stands for %d", (texto, ms) => expect(instante(texto)).toBe(ms));
+
   it("puts the latest change first by instant, not by text", () => {
     // By text, "…T23:30:00-03:00" sorts before "…T01:00:00+00:00" of the next day; as instants
     // it is 02:30 UTC, the later of the two.

@@ -2,7 +2,7 @@
 // open dialog above both. It keeps the language, the theme, the held collection view and the
 // answer of `sobre`.
 
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useMemo, useState } from "preact/hooks";
 
 import { BarraDeCima } from "./barra_de_cima";
 import { DialogoModelo } from "./dialogo_modelo";
@@ -48,6 +48,18 @@ export function JanelaPrincipal() {
     };
   }, [idioma]);
 
+  // The screen on the stage is drawn again only when what it shows changes: opening or closing a
+  // dialog leaves it as it is, which with a large collection is most of the cost of a save.
+  const tela = useMemo(
+    () =>
+      visao ? (
+        <TelaColecao visao={visao} ao_mudar_visao={set_visao} abrir_painel={set_painel} />
+      ) : (
+        <TelaInicio sobre={sobre} ao_abrir={set_visao} />
+      ),
+    [visao, sobre, idioma],
+  );
+
   const mudar_idioma = (codigo: Codigo) => {
     aplicar_idioma(codigo, true);
     set_idioma(codigo);
@@ -67,11 +79,7 @@ export function JanelaPrincipal() {
       />
       {/* A change of language rebuilds the screen from scratch. */}
       <main class="stage" key={idioma}>
-        {visao ? (
-          <TelaColecao visao={visao} ao_mudar_visao={set_visao} abrir_painel={set_painel} />
-        ) : (
-          <TelaInicio sobre={sobre} ao_abrir={set_visao} />
-        )}
+        {tela}
       </main>
       {painel && painel_visivel(painel, visao !== null) && (
         <Dialogo painel={painel} visao={visao} set_visao={set_visao} abrir={set_painel} fechar={fechar} abrir_item={abrir_item} />

@@ -33,6 +33,8 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || true; done
 	@xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/primeira_pintura.py \
 	  $(BUILD)/app/orbisle $(BUILD)/bench/janela_nua
+	@xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/telas_grande.py \
+	  $(BUILD)/app/orbisle $(BUILD)/bench/gerar_colecao
 
 # The program, its desktop entry and its icon under $(PREFIX) (DESTDIR is honoured).
 install: build

@@ -1,6 +1,6 @@
 // One piece in the collection grid: its picture, title, line and chips (grade, quantity, range).
 
-import { Fragment } from "preact";
+import { Component, Fragment } from "preact";
 import { useEffect, useState } from "preact/hooks";
 
 import { chip_da_quantidade, chip_do_grau, faixa_conhecida, linha_da_peca, pedir_faixa, texto_da_faixa } from "./cartao";
@@ -13,7 +13,12 @@ const ESPERA_PARA_PEDIR = 300;
 // Pictures asked before by a card: the bridge answers them at once from its cache.
 const miniaturas_pedidas = new Set<string>();
 
-export function CartaoPeca(props: { item: Item; ao_abrir: (item: Item) => void }) {
+interface PropsDoCartao {
+  item: Item;
+  ao_abrir: (item: Item) => void;
+}
+
+export function CartaoPeca(props: PropsDoCartao) {
   const { item } = props;
   const miniatura = item.fotos[0]?.miniatura;
   const [faixa, set_faixa] = useState<Faixa | null>(() => faixa_conhecida(item) ?? null);
@@ -65,4 +70,18 @@ export function CartaoPeca(props: { item: Item; ao_abrir: (item: Item) => void }
       </div>
     </button>
   );
+}
+
+// A card of the grid is drawn again only for another record or another handler: the grid draws
+// itself again for each measure, keystroke and scroll, and a card whose piece is the same has
+// nothing new to show. A new view brings new records, so every card is drawn again (and asks for
+// its range again).
+export class CartaoNaGrade extends Component<PropsDoCartao> {
+  override shouldComponentUpdate(proximas: PropsDoCartao): boolean {
+    return proximas.item !== this.props.item || proximas.ao_abrir !== this.props.ao_abrir;
+  }
+
+  override render() {
+    return <CartaoPeca item={this.props.item} ao_abrir={this.props.ao_abrir} />;
+  }
 }

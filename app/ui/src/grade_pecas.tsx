@@ -2,7 +2,7 @@
 
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
 
-import { CartaoPeca } from "./cartao_peca";
+import { CartaoNaGrade } from "./cartao_peca";
 import { altura_estimada, colunas_da_grade, trecho_a_construir, trecho_visivel, VAO, type Trecho } from "./grade";
 import type { Item } from "./tipos";
 
@@ -110,7 +110,7 @@ export function GradePecas(props: { itens: Item[]; ao_abrir: (item: Item) => voi
       }}
     >
       {construidos.map((item, i) => (
-        <CartaoPeca key={k[i]} item={item} ao_abrir={props.ao_abrir} />
+        <CartaoNaGrade key={k[i]} item={item} ao_abrir={props.ao_abrir} />
       ))}
     </div>
   );

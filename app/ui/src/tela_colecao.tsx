@@ -3,7 +3,7 @@
 // engine answers goes back to the frame.
 
 import type { ComponentChildren } from "preact";
-import { useEffect, useMemo, useState } from "preact/hooks";
+import { useCallback, useEffect, useMemo, useState } from "preact/hooks";
 
 import { CaixaErro } from "./caixa_erro";
 import { normalizar_erro } from "./erros";
@@ -16,7 +16,7 @@ import type { Painel } from "./painel";
 import { filtrar, preparar, textos_de_busca } from "./pecas_mostradas";
 import * as ponte from "./ponte";
 import { isolar, nome_do_tipo } from "./textos";
-import { TIPOS, type Erro, type Tipo, type VisaoColecao } from "./tipos";
+import { TIPOS, type Erro, type Item, type Tipo, type VisaoColecao } from "./tipos";
 
 export interface PropsDaTelaColecao {
   visao: VisaoColecao;
@@ -38,6 +38,8 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
     return () => clearTimeout(espera);
   }, [preparadas]);
   const mostradas = useMemo(() => filtrar(preparadas, busca, filtro), [preparadas, busca, filtro]);
+  // One handler for the screen's life, so the grid's cards are not drawn again for a new one.
+  const abrir_peca = useCallback((item: Item) => abrir_painel({ tipo: "item", item }), [abrir_painel]);
   const { resumo } = visao;
 
   const exportar = async () => {
@@ -163,7 +165,7 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
           {erro && <CaixaErro erro={erro} />}
 
           {mostradas.length > 0 ? (
-            <GradePecas itens={mostradas} ao_abrir={(item) => abrir_painel({ tipo: "item", item })} />
+            <GradePecas itens={mostradas} ao_abrir={abrir_peca} />
           ) : (
             <div class="card vazio col-vazio">
               <b>{traduzir(vazia ? "col-vazia" : "col-nada")}</b>

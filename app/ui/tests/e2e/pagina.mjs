@@ -42,7 +42,18 @@ await rodar(confere, async () => {
   await pagina.addInitScript(() => {
     window.__violacoes = [];
     document.addEventListener("securitypolicyviolation", (e) => window.__violacoes.push(e.violatedDirective));
+    // The faces already loaded when the frame is first drawn into #root: its first layout must not
+    // be one with the system's fonts.
+    new MutationObserver((_, observador) => {
+      if (!document.getElementById("root")?.firstChild) return;
+      observador.disconnect();
+      window.__faces_no_desenho = [...document.fonts]
+        .filter((face) => face.status === "loaded")
+        .map((face) => `${face.family.replaceAll('"', "")} ${face.weight}`);
+    }).observe(document, { childList: true, subtree: true });
   });
+  const FACES_DA_PRIMEIRA_TELA = ["Inter 400", "Inter 500", "Inter 600", "Montserrat 300", "Montserrat 500"];
+  const faces_no_desenho = () => pagina.evaluate(() => window.__faces_no_desenho ?? []);
 
   const fontes_carregadas = (familia) =>
     pagina.evaluate(async (f) => {
@@ -80,6 +91,12 @@ await rodar(confere, async () => {
   confere.ok("light is in force in a light system", r.classe.includes("light") && !r.classe.includes("dark"), r);
   confere.ok("Inter is loaded", await fontes_carregadas("Inter"));
   confere.ok("the wordmark's Montserrat is loaded", await fontes_carregadas("Montserrat"));
+  let faces = await faces_no_desenho();
+  confere.ok(
+    "the start screen's faces are loaded before the frame is drawn",
+    FACES_DA_PRIMEIRA_TELA.every((f) => faces.includes(f)),
+    faces,
+  );
   await pagina.screenshot({ path: join(artefatos, "claro.png") });
 
   await pagina.selectOption(".tb-lang select", "ar");
@@ -107,6 +124,8 @@ await rodar(confere, async () => {
   r = await raiz_quando(() => document.documentElement.classList.contains("dark"));
   confere.ok("the theme survives a reload", r.classe.includes("dark") && r.tema === "escuro", r);
   confere.ok("the stored language survives a reload", r.lang === "pt-BR", r);
+  faces = await faces_no_desenho();
+  confere.ok("after a reload too", FACES_DA_PRIMEIRA_TELA.every((f) => faces.includes(f)), faces);
   await pagina.screenshot({ path: join(artefatos, "escuro.png") });
 
   const violacoes = await pagina.evaluate(() => window.__violacoes);

@@ -16,7 +16,7 @@ import type { Painel } from "./painel";
 import { filtrar, preparar, textos_de_busca } from "./pecas_mostradas";
 import * as ponte from "./ponte";
 import { isolar, nome_do_tipo } from "./textos";
-import { TIPOS, type Erro, type Item, type Tipo, type VisaoColecao } from "./tipos";
+import { TIPOS, type Erro, type Tipo, type VisaoColecao } from "./tipos";
 
 export interface PropsDaTelaColecao {
   visao: VisaoColecao;
@@ -39,7 +39,10 @@ export function TelaColecao({ visao, ao_mudar_visao, abrir_painel }: PropsDaTela
   }, [preparadas]);
   const mostradas = useMemo(() => filtrar(preparadas, busca, filtro), [preparadas, busca, filtro]);
   // One handler for the screen's life, so the grid's cards are not drawn again for a new one.
-  const abrir_peca = useCallback((item: Item) => abrir_painel({ tipo: "item", item }), [abrir_painel]);
+  const abrir_peca = useCallback(
+    (item: VisaoColecao["itens"][number]) => abrir_painel({ tipo: "item", item }),
+    [abrir_painel],
+  );
   const { resumo } = visao;
 
   const exportar = async () => {

@@ -1,7 +1,5 @@
-// gerar_colecao: writes a large collection for the screens' benchmark. Every piece has two photos
-// (front and back, each a stored photo and a thumbnail) and three price references, with the
-// variety of a real catalogue: all six types, accented titles, grades, quantities, purchases,
-// and change times written with different offsets.
+// gerar_colecao: writes the large collection of bench/grande.hpp for the benchmarks that drive the
+// program: colecao.json and every piece's two photos, each a stored photo and a thumbnail.
 //
 // usage: gerar_colecao FOLDER [N]        (N pieces, 10,000 when not given)
 //
@@ -10,34 +8,21 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "bench/grande.hpp"
 #include "colecao/acervo.hpp"
 #include "colecao/foto.hpp"
-#include "colecao/item.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 12> NOMES = {"réis",   "cruzeiros", "cruzados", "reais",
-                                                    "pesos",  "escudos",   "dólares",  "libras",
-                                                    "marcos", "francos",   "liras",    "ienes"};
-constexpr std::array<std::string_view, 12> PAISES = {
-    "Brasil", "Portugal", "México",  "Argentina", "Chile",          "França",
-    "Japão",  "Itália",   "Espanha", "Alemanha",  "Estados Unidos", "Reino Unido"};
-constexpr std::array<std::string_view, 7> MATERIAIS = {"Prata",  "Ouro",     "Bronze", "Cobre",
-                                                       "Níquel", "Aço inox", "Alpaca"};
-constexpr std::array<std::string_view, 4> LUGARES = {"Álbum 1, folha 3", "Cofre do banco",
-                                                     "Caixa de madeira", "Pasta das cédulas"};
-constexpr std::array<std::string_view, 3> OFFSETS = {"-03:00", "+00:00", "+01:00"};
 constexpr int DESENHOS = 24;
 
 // A coloured disc and ring on a light background: one picture of a piece.
@@ -61,59 +46,10 @@ foto::ImagemRGB desenho(int variante, std::uint32_t lado) {
   return img;
 }
 
-std::string nome_de_arquivo(std::size_t n) {
-  return fmt::format("{:016x}.jpg", n * 0x9e3779b97f4a7c15ULL);
-}
-
 void ligar(const fs::path& origem, const fs::path& destino) {
   std::error_code erro;
   fs::create_hard_link(origem, destino, erro);
   if (erro) fs::copy_file(origem, destino, fs::copy_options::overwrite_existing);
-}
-
-Item peca(std::size_t i, std::vector<std::array<std::string, 2>>& arquivos) {
-  const Tipo tipo = item::TIPOS[i % item::TIPOS.size()];
-  const auto& escala = item::escala_de(tipo);
-  const int ano = 1800 + static_cast<int>(i * 37 % 225);
-  const std::string_view nome = NOMES[i / 6 % NOMES.size()];
-  Item p;
-  p.id = item::novo_id();
-  p.tipo = tipo;
-  p.titulo = fmt::format("{} {} {}", 10 * (1 + i % 50), nome, ano);
-  p.pais = std::string(PAISES[i / 5 % PAISES.size()]);
-  p.ano = std::to_string(ano);
-  p.valor_facial = fmt::format("{} {}", 10 * (1 + i % 50), nome);
-  p.catalogo = fmt::format("KM# {}", 100 + i % 900);
-  p.material = std::string(MATERIAIS[i / 3 % MATERIAIS.size()]);
-  p.estado = std::string(escala.graus[i % escala.graus.size()].codigo);
-  p.quantidade = i % 7 == 0 ? static_cast<std::uint32_t>(2 + i % 3) : 1;
-  if (i % 3 == 0)
-    p.compra = Compra{5.0 + static_cast<double>(i % 400), "BRL", "2025-03-10", "Feira"};
-  p.guardado_em = std::string(LUGARES[i % LUGARES.size()]);
-  if (i % 4 == 0) p.notas = fmt::format("Peça número {}, comprada junto com a anterior.", i);
-  for (std::string_view lado : {"frente", "verso"}) {
-    const std::string arquivo = nome_de_arquivo(i * 2 + (lado == "verso"));
-    p.fotos.push_back(
-        Foto{"fotos/" + arquivo, "miniaturas/" + arquivo, std::string(lado), 1600, 1600});
-    arquivos.push_back({arquivo, lado == "verso" ? "b" : "a"});
-  }
-  const double base = 20.0 + static_cast<double>(i % 300);
-  for (int r = 0; r < 3; ++r) {
-    p.referencias.push_back(Referencia{r == 0 ? "Leilão" : "Feira", "",
-                                       fmt::format("2026-0{}-1{}", 1 + r, r), base + 7.5 * r, "BRL",
-                                       p.estado, r != 2});
-  }
-  // Changes an hour apart, written in three offsets.
-  const long segundos = 1'760'000'000L + static_cast<long>(i) * 3600;
-  const std::string_view offset = OFFSETS[i % OFFSETS.size()];
-  const int horas = offset == "-03:00" ? -3 : offset == "+01:00" ? 1 : 0;
-  const std::time_t local = segundos + horas * 3600;
-  std::tm tm{};
-  gmtime_r(&local, &tm);
-  char texto[32];
-  std::strftime(texto, sizeof texto, "%Y-%m-%dT%H:%M:%S", &tm);
-  p.criado = p.alterado = std::string(texto) + std::string(offset);
-  return p;
 }
 
 // The drawings, front ("a") and back ("b"), as stored photo and thumbnail, in `pasta`.
@@ -146,15 +82,14 @@ int gerar(const fs::path& pasta, std::size_t n) {
     return 1;
   }
 
-  Colecao colecao{pasta, "Coleção grande", "BRL", 1, {}, {}};
-  colecao.itens.reserve(n);
-  std::vector<std::array<std::string, 2>> arquivos;
-  for (std::size_t i = 0; i < n; ++i) colecao.itens.push_back(peca(i, arquivos));
-  for (std::size_t k = 0; k < arquivos.size(); ++k) {
-    const auto& [arquivo, lado] = arquivos[k];
-    const auto v = static_cast<int>(k / 2 % DESENHOS);
-    ligar(desenhos / fmt::format("foto-{}-{}.jpg", v, lado), pasta / "fotos" / arquivo);
-    ligar(desenhos / fmt::format("miniatura-{}-{}.jpg", v, lado), pasta / "miniaturas" / arquivo);
+  const Colecao colecao = grande::colecao(pasta, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto v = static_cast<int>(i % DESENHOS);
+    for (const Foto& f : colecao.itens[i].fotos) {
+      const char lado = f.lado == "verso" ? 'b' : 'a';
+      ligar(desenhos / fmt::format("foto-{}-{}.jpg", v, lado), pasta / f.arquivo);
+      ligar(desenhos / fmt::format("miniatura-{}-{}.jpg", v, lado), pasta / f.miniatura);
+    }
   }
   fs::remove_all(desenhos);
 

@@ -12,6 +12,7 @@
 #include "app/lancador.hpp"
 #include "colecao/erro.hpp"
 #include "colecao/item.hpp"
+#include "colecao/json.hpp"
 #include "colecao/links.hpp"
 #include "colecao/valor.hpp"
 #include "colecao/visao.hpp"
@@ -45,45 +46,45 @@ struct SituacaoModelo {
   bool motor = false;
 };
 
-// The answer of `salvar_item`: the id the piece is stored under and the new view.
-struct ItemSalvo {
-  std::string id;
-  VisaoColecao visao;
+// An answer already written as compact JSON text. The answers that hold the collection view are
+// written while the collection's lock is held, straight from the collection: the view borrows
+// its pieces (visao::montar_visao).
+struct RespostaJson {
+  std::string texto;
 };
 
-// The answer of `importar_planilha`: how many pieces were added, how many the spreadsheet held,
-// and the new view.
-struct PlanilhaImportada {
-  std::uint64_t entraram = 0;
-  std::uint64_t total = 0;
-  VisaoColecao visao;
-};
+// Writes an answer that holds the view of `colecao` with `escrever(escritor)`, into a buffer sized
+// once for that view; `mais` is what the answer holds beside it.
+template <class F>
+RespostaJson resposta_com_visao(const Colecao& colecao, std::size_t mais, F&& escrever) {
+  RespostaJson resposta;
+  resposta.texto.reserve(visao::tamanho_da_visao(colecao) + mais);
+  auto escritor = json::Escritor::compacto(resposta.texto);
+  escrever(escritor);
+  return resposta;
+}
 
-// The answer of `importar_foto`: the new view, the photo's quality warnings (translated) and
-// whether the background crop was applied.
-struct FotoImportada {
-  VisaoColecao visao;
-  std::vector<std::string> avisos;
-  bool recortada = false;
-};
+// The view of `colecao` alone.
+RespostaJson visao_json(const Colecao& colecao);
 
 // --- Opening and creating ---
 
-// Remembers the folder in app.json (best effort), builds the view and makes `colecao` the open
-// collection.
-std::expected<VisaoColecao, Erro> instalar_colecao(Estado& estado, Colecao colecao);
-std::expected<VisaoColecao, Erro> criar_colecao(Estado& estado, const std::string& pasta,
+// Remembers the folder in app.json (best effort), makes `colecao` the open collection and answers
+// its view.
+std::expected<RespostaJson, Erro> instalar_colecao(Estado& estado, Colecao colecao);
+std::expected<RespostaJson, Erro> criar_colecao(Estado& estado, const std::string& pasta,
                                                 const std::string& nome, const std::string& moeda);
-std::expected<VisaoColecao, Erro> abrir_colecao(Estado& estado, const std::string& pasta);
+std::expected<RespostaJson, Erro> abrir_colecao(Estado& estado, const std::string& pasta);
 
 // --- The open collection ---
 
-std::expected<VisaoColecao, Erro> ver_colecao(Estado& estado);
-std::expected<ItemSalvo, Erro> salvar_item(Estado& estado, Item peca);
-std::expected<VisaoColecao, Erro> remover_item(Estado& estado, const std::string& id);
+// Each of these answers the view, except `salvar_item`: [the id the piece is stored under, view].
+std::expected<RespostaJson, Erro> ver_colecao(Estado& estado);
+std::expected<RespostaJson, Erro> salvar_item(Estado& estado, Item peca);
+std::expected<RespostaJson, Erro> remover_item(Estado& estado, const std::string& id);
 std::expected<std::vector<Item>, Erro> removidos(Estado& estado);
-std::expected<VisaoColecao, Erro> restaurar_item(Estado& estado, const std::string& id);
-std::expected<VisaoColecao, Erro> tirar_foto(Estado& estado, const std::string& id,
+std::expected<RespostaJson, Erro> restaurar_item(Estado& estado, const std::string& id);
+std::expected<RespostaJson, Erro> tirar_foto(Estado& estado, const std::string& id,
                                              const std::string& arquivo);
 // The stored photo as "data:image/jpeg;base64,...".
 std::expected<std::string, Erro> foto(Estado& estado, const std::string& arquivo);
@@ -91,10 +92,11 @@ std::expected<std::string, Erro> foto(Estado& estado, const std::string& arquivo
 // --- Photo import (background job) ---
 
 // Imports a photo into the piece `id` of the open collection (which it holds throughout) and
-// builds the new view.
-std::expected<FotoImportada, Erro> tarefa_importar_foto(Estado& estado, const std::string& id,
-                                                        const std::string& caminho,
-                                                        const std::string& lado, bool recortar);
+// answers {"visao": the new view, "avisos": the photo's quality warnings (translated),
+// "recortada": whether the background crop was applied}.
+std::expected<RespostaJson, Erro> tarefa_importar_foto(Estado& estado, const std::string& id,
+                                                       const std::string& caminho,
+                                                       const std::string& lado, bool recortar);
 
 // --- Recognition (background jobs) ---
 
@@ -114,9 +116,9 @@ std::expected<std::string, Erro> gerar_relatorio(Estado& estado, const std::stri
                                                  const std::string& titulo,
                                                  const std::string& responsavel);
 std::expected<std::string, Erro> exportar_planilha(Estado& estado, const std::string& destino);
-// Reads the spreadsheet before taking the collection, then adds all its pieces or none.
-std::expected<PlanilhaImportada, Erro> importar_planilha(Estado& estado,
-                                                         const std::string& caminho);
+// Reads the spreadsheet before taking the collection, then adds all its pieces or none; answers
+// {"entraram": how many were added, "total": how many it held, "visao": the new view}.
+std::expected<RespostaJson, Erro> importar_planilha(Estado& estado, const std::string& caminho);
 
 // --- Information ---
 

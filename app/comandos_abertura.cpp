@@ -20,18 +20,39 @@ std::string moeda_da_colecao(const std::string& moeda) {
   return codigo.size() == 3 ? codigo : "BRL";
 }
 
-}  // namespace
-
-std::expected<VisaoColecao, Erro> instalar_colecao(Estado& estado, Colecao colecao) {
-  lembrar_colecao(colecao.pasta.string());
-  VisaoColecao visao = visao::montar_visao(colecao);
-  auto guarda = estado.colecao.travar();
-  if (!guarda) return std::unexpected(guarda.error());
-  **guarda = std::move(colecao);
-  return visao;
+// colecao.json read and parsed. Its text goes as soon as it is parsed, before the pieces are
+// installed and their view written, so the three are never held at once. A text that parses is
+// UTF-8 (the reader checks every byte of it), so the whole text is checked only when it does not
+// parse, to tell a file that is not text from a damaged one.
+std::expected<acervo::Dados, Erro> ler_dados(const std::string& pasta, const fs::path& arquivo) {
+  auto texto = acervo::ler_arquivo(arquivo);
+  if (!texto) {
+    if (texto.error() == std::errc::no_such_file_or_directory) {
+      return std::unexpected(Erro::nao_e_colecao(pasta));
+    }
+    return std::unexpected(acervo::erro_de_leitura(arquivo, texto.error()));
+  }
+  auto dados = acervo::dados_de_json(*texto);
+  if (!dados) {
+    if (!json::utf8_valido(*texto)) return std::unexpected(acervo::erro_de_utf8(arquivo));
+    return std::unexpected(
+        Erro::danificada(acervo::texto_do_caminho(arquivo), json::descrever(dados.error())));
+  }
+  return std::move(*dados);
 }
 
-std::expected<VisaoColecao, Erro> criar_colecao(Estado& estado, const std::string& pasta,
+}  // namespace
+
+std::expected<RespostaJson, Erro> instalar_colecao(Estado& estado, Colecao colecao) {
+  lembrar_colecao(colecao.pasta.string());
+  auto guarda = estado.colecao.travar();
+  if (!guarda) return std::unexpected(guarda.error());
+  // The collection held before is dropped here, before the view is written.
+  **guarda = std::move(colecao);
+  return visao_json(***guarda);
+}
+
+std::expected<RespostaJson, Erro> criar_colecao(Estado& estado, const std::string& pasta,
                                                 const std::string& nome, const std::string& moeda) {
   std::error_code erro;
   if (fs::exists(fs::symlink_status(fs::path(pasta) / "colecao.json", erro))) {
@@ -51,23 +72,10 @@ std::expected<VisaoColecao, Erro> criar_colecao(Estado& estado, const std::strin
   return instalar_colecao(estado, std::move(colecao));
 }
 
-std::expected<VisaoColecao, Erro> abrir_colecao(Estado& estado, const std::string& pasta) {
+std::expected<RespostaJson, Erro> abrir_colecao(Estado& estado, const std::string& pasta) {
   const fs::path arquivo = fs::path(pasta) / "colecao.json";
-  auto texto = acervo::ler_arquivo(arquivo);
-  if (!texto) {
-    if (texto.error() == std::errc::no_such_file_or_directory) {
-      return std::unexpected(Erro::nao_e_colecao(pasta));
-    }
-    return std::unexpected(acervo::erro_de_leitura(arquivo, texto.error()));
-  }
-  if (!json::utf8_valido(*texto)) {
-    return std::unexpected(acervo::erro_de_utf8(arquivo));
-  }
-  auto dados = acervo::dados_de_json(*texto);
-  if (!dados) {
-    return std::unexpected(
-        Erro::danificada(acervo::texto_do_caminho(arquivo), json::descrever(dados.error())));
-  }
+  auto dados = ler_dados(pasta, arquivo);
+  if (!dados) return std::unexpected(dados.error());
   if (dados->versao > 1) {
     return std::unexpected(
         Erro::danificada(acervo::texto_do_caminho(arquivo), idioma::frase("msg-versao-mais-nova")));

@@ -10,14 +10,20 @@
 
 namespace app {
 
-std::expected<VisaoColecao, Erro> ver_colecao(Estado& estado) {
-  return com_colecao(estado, [](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
-    return visao::montar_visao(colecao);
+RespostaJson visao_json(const Colecao& colecao) {
+  return resposta_com_visao(colecao, 0, [&](json::Escritor& e) {
+    visao::visao_para_json(visao::montar_visao(colecao), e);
   });
 }
 
-std::expected<ItemSalvo, Erro> salvar_item(Estado& estado, Item peca) {
-  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<ItemSalvo, Erro> {
+std::expected<RespostaJson, Erro> ver_colecao(Estado& estado) {
+  return com_colecao(estado, [](Colecao& colecao) -> std::expected<RespostaJson, Erro> {
+    return visao_json(colecao);
+  });
+}
+
+std::expected<RespostaJson, Erro> salvar_item(Estado& estado, Item peca) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<RespostaJson, Erro> {
     const bool existe = std::any_of(colecao.itens.begin(), colecao.itens.end(),
                                     [&](const Item& i) { return i.id == peca.id; });
     std::string id = peca.id;
@@ -41,14 +47,19 @@ std::expected<ItemSalvo, Erro> salvar_item(Estado& estado, Item peca) {
         return std::unexpected(r.error());
       }
     }
-    return ItemSalvo{std::move(id), visao::montar_visao(colecao)};
+    return resposta_com_visao(colecao, id.size() + 4, [&](json::Escritor& e) {
+      e.abrir_lista();
+      e.texto(id);
+      visao::visao_para_json(visao::montar_visao(colecao), e);
+      e.fechar_lista();
+    });
   });
 }
 
-std::expected<VisaoColecao, Erro> remover_item(Estado& estado, const std::string& id) {
-  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
+std::expected<RespostaJson, Erro> remover_item(Estado& estado, const std::string& id) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<RespostaJson, Erro> {
     if (auto r = acervo::remover_item(colecao, id); !r) return std::unexpected(r.error());
-    return visao::montar_visao(colecao);
+    return visao_json(colecao);
   });
 }
 
@@ -56,18 +67,18 @@ std::expected<std::vector<Item>, Erro> removidos(Estado& estado) {
   return com_colecao(estado, [](Colecao& colecao) { return acervo::removidos(colecao.pasta); });
 }
 
-std::expected<VisaoColecao, Erro> restaurar_item(Estado& estado, const std::string& id) {
-  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
+std::expected<RespostaJson, Erro> restaurar_item(Estado& estado, const std::string& id) {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<RespostaJson, Erro> {
     if (auto r = acervo::restaurar_item(colecao, id); !r) return std::unexpected(r.error());
-    return visao::montar_visao(colecao);
+    return visao_json(colecao);
   });
 }
 
-std::expected<VisaoColecao, Erro> tirar_foto(Estado& estado, const std::string& id,
+std::expected<RespostaJson, Erro> tirar_foto(Estado& estado, const std::string& id,
                                              const std::string& arquivo) {
-  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<VisaoColecao, Erro> {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<RespostaJson, Erro> {
     if (auto r = acervo::tirar_foto(colecao, id, arquivo); !r) return std::unexpected(r.error());
-    return visao::montar_visao(colecao);
+    return visao_json(colecao);
   });
 }
 

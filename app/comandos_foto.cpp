@@ -7,9 +7,9 @@
 
 namespace app {
 
-std::expected<FotoImportada, Erro> tarefa_importar_foto(Estado& estado, const std::string& id,
-                                                        const std::string& caminho,
-                                                        const std::string& lado, bool recortar) {
+std::expected<RespostaJson, Erro> tarefa_importar_foto(Estado& estado, const std::string& id,
+                                                       const std::string& caminho,
+                                                       const std::string& lado, bool recortar) {
   // The model slot first, as every job takes the slots. A model that cannot be opened (poisoned
   // slot, runtime missing, file the runtime refuses) is set aside: the photo is imported all the
   // same, without holding the slot. Declared before the collection's guard, the slot is released
@@ -17,7 +17,7 @@ std::expected<FotoImportada, Erro> tarefa_importar_foto(Estado& estado, const st
   std::optional<SlotDoModelo> modelo;
   if (auto aberto = abrir_modelo(estado)) modelo.emplace(std::move(*aberto));
 
-  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<FotoImportada, Erro> {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<RespostaJson, Erro> {
     auto importada = acervo::importar_foto(colecao, id, caminho, lado, recortar);
     if (!importada) return std::unexpected(importada.error());
     // With a loaded model, the new photo's signature now; its failure is set aside, the photo
@@ -25,8 +25,20 @@ std::expected<FotoImportada, Erro> tarefa_importar_foto(Estado& estado, const st
     if (modelo && **modelo) {
       (void)visao::assinatura_da_foto(colecao, ***modelo, importada->foto.arquivo);
     }
-    return FotoImportada{visao::montar_visao(colecao), std::move(importada->avisos),
-                         importada->recortada};
+    std::size_t avisos = 0;
+    for (const std::string& aviso : importada->avisos) avisos += aviso.size() + 3;
+    return resposta_com_visao(colecao, avisos + 64, [&](json::Escritor& e) {
+      e.abrir_objeto();
+      e.chave("visao");
+      visao::visao_para_json(visao::montar_visao(colecao), e);
+      e.chave("avisos");
+      e.abrir_lista();
+      for (const std::string& aviso : importada->avisos) e.texto(aviso);
+      e.fechar_lista();
+      e.chave("recortada");
+      e.booleano(importada->recortada);
+      e.fechar_objeto();
+    });
   });
 }
 

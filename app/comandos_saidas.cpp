@@ -50,16 +50,24 @@ std::expected<std::string, Erro> exportar_planilha(Estado& estado, const std::st
   });
 }
 
-std::expected<PlanilhaImportada, Erro> importar_planilha(Estado& estado,
-                                                         const std::string& caminho) {
+std::expected<RespostaJson, Erro> importar_planilha(Estado& estado, const std::string& caminho) {
   // A slow file must not hold the collection.
   auto itens = planilha::ler_planilha(caminho);
   if (!itens) return std::unexpected(itens.error());
   const std::uint64_t total = itens->size();
-  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<PlanilhaImportada, Erro> {
+  return com_colecao(estado, [&](Colecao& colecao) -> std::expected<RespostaJson, Erro> {
     auto entraram = acervo::acrescentar_itens(colecao, std::move(*itens));
     if (!entraram) return std::unexpected(entraram.error());
-    return PlanilhaImportada{*entraram, total, visao::montar_visao(colecao)};
+    return resposta_com_visao(colecao, 64, [&](json::Escritor& e) {
+      e.abrir_objeto();
+      e.chave("entraram");
+      e.inteiro(*entraram);
+      e.chave("total");
+      e.inteiro(total);
+      e.chave("visao");
+      visao::visao_para_json(visao::montar_visao(colecao), e);
+      e.fechar_objeto();
+    });
   });
 }
 

@@ -50,10 +50,6 @@ std::string texto_json(std::string_view texto) {
   return saida;
 }
 
-std::string visao_json(const VisaoColecao& visao) {
-  return compacto([&](json::Escritor& e) { visao::visao_para_json(visao, e); });
-}
-
 std::string sobre_json(const Sobre& s) {
   return compacto([&](json::Escritor& e) {
     e.abrir_objeto();
@@ -140,34 +136,6 @@ std::string situacao_json(const SituacaoModelo& s) {
   });
 }
 
-std::string foto_importada_json(const FotoImportada& f) {
-  return compacto([&](json::Escritor& e) {
-    e.abrir_objeto();
-    e.chave("visao");
-    visao::visao_para_json(f.visao, e);
-    e.chave("avisos");
-    e.abrir_lista();
-    for (const std::string& aviso : f.avisos) e.texto(aviso);
-    e.fechar_lista();
-    e.chave("recortada");
-    e.booleano(f.recortada);
-    e.fechar_objeto();
-  });
-}
-
-std::string planilha_importada_json(const PlanilhaImportada& p) {
-  return compacto([&](json::Escritor& e) {
-    e.abrir_objeto();
-    e.chave("entraram");
-    e.inteiro(p.entraram);
-    e.chave("total");
-    e.inteiro(p.total);
-    e.chave("visao");
-    visao::visao_para_json(p.visao, e);
-    e.fechar_objeto();
-  });
-}
-
 // A result whose failure is a plain text: null, or that text.
 Resposta nulo_ou_texto(const std::expected<void, std::string>& r) {
   if (!r) return rejeitar_com_texto(r.error());
@@ -179,6 +147,12 @@ template <class T, class F>
 Resposta responder_com(const std::expected<T, Erro>& r, F&& escrever) {
   if (!r) return rejeitar_com_erro(r.error());
   return resolver(escrever(*r));
+}
+
+// An `Erro` result already written as JSON: its text passes on as it is.
+Resposta responder_com(std::expected<RespostaJson, Erro>&& r) {
+  if (!r) return rejeitar_com_erro(r.error());
+  return resolver(std::move(r->texto));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -273,33 +247,26 @@ Resposta cmd_criar_colecao(Aplicacao& app, const Argumentos& a) {
   CAMINHO(pasta, "pasta", Recusa::gravacao);
   ARGUMENTO(nome, a.texto("nome"));
   ARGUMENTO(moeda, a.texto("moeda"));
-  return responder_com(criar_colecao(app.estado(), pasta, nome, moeda), visao_json);
+  return responder_com(criar_colecao(app.estado(), pasta, nome, moeda));
 }
 
 Resposta cmd_abrir_colecao(Aplicacao& app, const Argumentos& a) {
   CAMINHO(pasta, "pasta", Recusa::leitura);
-  return responder_com(abrir_colecao(app.estado(), pasta), visao_json);
+  return responder_com(abrir_colecao(app.estado(), pasta));
 }
 
 Resposta cmd_ver_colecao(Aplicacao& app, const Argumentos&) {
-  return responder_com(ver_colecao(app.estado()), visao_json);
+  return responder_com(ver_colecao(app.estado()));
 }
 
 Resposta cmd_salvar_item(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(peca, a.item("item"));
-  return responder_com(salvar_item(app.estado(), std::move(peca)), [](const ItemSalvo& s) {
-    return compacto([&](json::Escritor& e) {
-      e.abrir_lista();
-      e.texto(s.id);
-      visao::visao_para_json(s.visao, e);
-      e.fechar_lista();
-    });
-  });
+  return responder_com(salvar_item(app.estado(), std::move(peca)));
 }
 
 Resposta cmd_remover_item(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
-  return responder_com(remover_item(app.estado(), id), visao_json);
+  return responder_com(remover_item(app.estado(), id));
 }
 
 Resposta cmd_removidos(Aplicacao& app, const Argumentos&) {
@@ -310,13 +277,13 @@ Resposta cmd_removidos(Aplicacao& app, const Argumentos&) {
 
 Resposta cmd_restaurar_item(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
-  return responder_com(restaurar_item(app.estado(), id), visao_json);
+  return responder_com(restaurar_item(app.estado(), id));
 }
 
 Resposta cmd_tirar_foto(Aplicacao& app, const Argumentos& a) {
   ARGUMENTO(id, a.texto("id"));
   CAMINHO(arquivo, "arquivo", Recusa::leitura);
-  return responder_com(tirar_foto(app.estado(), id, arquivo), visao_json);
+  return responder_com(tirar_foto(app.estado(), id, arquivo));
 }
 
 Resposta cmd_foto(Aplicacao& app, const Argumentos& a) {
@@ -362,8 +329,7 @@ Resposta cmd_importar_foto(Aplicacao& app, const Argumentos& a) {
   CAMINHO(caminho, "caminho", Recusa::leitura);
   ARGUMENTO(lado, a.texto("lado"));
   ARGUMENTO(recortar, a.booleano("recortar"));
-  return responder_com(tarefa_importar_foto(app.estado(), id, caminho, lado, recortar),
-                       foto_importada_json);
+  return responder_com(tarefa_importar_foto(app.estado(), id, caminho, lado, recortar));
 }
 
 Resposta cmd_reconhecer(Aplicacao& app, const Argumentos& a) {
@@ -402,7 +368,7 @@ Resposta cmd_exportar_planilha(Aplicacao& app, const Argumentos& a) {
 
 Resposta cmd_importar_planilha(Aplicacao& app, const Argumentos& a) {
   CAMINHO(caminho, "caminho", Recusa::leitura);
-  return responder_com(importar_planilha(app.estado(), caminho), planilha_importada_json);
+  return responder_com(importar_planilha(app.estado(), caminho));
 }
 
 Resposta cmd_abrir_relatorio(Aplicacao& app, const Argumentos& a) {

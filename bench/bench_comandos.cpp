@@ -117,10 +117,8 @@ void BM_ver_colecao(benchmark::State& state) {
   Ambiente ambiente;
   for (auto _ : state) {
     auto r = app::ver_colecao(ambiente.aplicacao.estado());
-    std::string texto;
-    auto e = json::Escritor::compacto(texto);
-    visao::visao_para_json(*r, e);
-    benchmark::DoNotOptimize(texto);
+    if (!r) state.SkipWithError("no collection");
+    benchmark::DoNotOptimize(r->texto.data());
   }
 }
 BENCHMARK(BM_ver_colecao)->Unit(benchmark::kMillisecond)->UseRealTime();

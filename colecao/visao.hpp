@@ -21,24 +21,30 @@
 
 // --- The collection view: everything the screens show of an open collection ---
 
-// A snapshot that owns its data, so it can be written after the collection's lock is released.
+// It borrows the collection's pieces instead of copying them: a view is built and written while
+// the collection's lock is held, and dropped before the lock goes.
 struct VisaoColecao {
   std::string pasta;  // the folder as display text
   std::string nome;
   std::string moeda;
-  std::vector<Item> itens;  // in collection order
+  const std::vector<Item>& itens;  // the collection's own, in collection order
   Resumo resumo;
 
-  bool operator==(const VisaoColecao&) const = default;
+  bool operator==(const VisaoColecao& outra) const;
 };
 
 namespace visao {
 
-// Copies the folder, name, currency and pieces, and summarises them as of today.
+// The folder, name and currency, the collection's pieces, and their summary as of today.
 VisaoColecao montar_visao(const Colecao& colecao);
 
 // Appends the view's compact JSON: "pasta", "nome", "moeda", "itens", "resumo" in that order.
 void visao_para_json(const VisaoColecao& visao, json::Escritor& escritor);
+
+// About the length of the view's compact JSON: the texts' own lengths and each record's keys and
+// punctuation, numbers at a usual width. A buffer of this size takes the view without growing
+// unless its texts hold many characters that need escapes.
+std::size_t tamanho_da_visao(const Colecao& colecao);
 
 }  // namespace visao
 

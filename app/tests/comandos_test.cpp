@@ -11,8 +11,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 using teste::escrever;
 using teste::ler;
+
+// The answer's JSON value: the bodies write it while they hold the collection.
+json lida(const std::expected<app::RespostaJson, Erro>& r) {
+  EXPECT_TRUE(r);
+  return r ? json::parse(r->texto) : json();
+}
 
 class Comandos : public ::testing::Test {
  protected:
@@ -52,20 +59,20 @@ TEST_F(Comandos, CreatingNormalisesTheCurrencyAndName) {
     const fs::path pasta = perfil.casa() / std::to_string(i++);
     auto visao = app::criar_colecao(estado, pasta.string(), "  Minhas moedas  ", c.moeda);
     ASSERT_TRUE(visao) << c.moeda;
-    EXPECT_EQ(visao->moeda, c.esperada) << c.moeda;
-    EXPECT_EQ(visao->nome, "Minhas moedas");
+    EXPECT_EQ(lida(visao)["moeda"], c.esperada) << c.moeda;
+    EXPECT_EQ(lida(visao)["nome"], "Minhas moedas");
   }
   auto vazia = app::criar_colecao(estado, (perfil.casa() / "v").string(), "   ", "BRL");
   ASSERT_TRUE(vazia);
-  EXPECT_EQ(vazia->nome, "");
+  EXPECT_EQ(lida(vazia)["nome"], "");
 }
 
 TEST_F(Comandos, CreatingMakesTheFolderAndNeverOverwrites) {
   const fs::path funda = perfil.casa() / "a" / "b" / "c";
   auto visao = app::criar_colecao(estado, funda.string(), "Funda", "BRL");
   ASSERT_TRUE(visao);
-  EXPECT_EQ(visao->pasta, funda.string());
-  EXPECT_TRUE(visao->itens.empty());
+  EXPECT_EQ(lida(visao)["pasta"], funda.string());
+  EXPECT_TRUE(lida(visao)["itens"].empty());
   const std::string arquivo = ler(funda / "colecao.json");
   EXPECT_NE(arquivo.find("\"versao\": 1"), std::string::npos);
   EXPECT_NE(arquivo.find("\"itens\": []"), std::string::npos);
@@ -76,7 +83,7 @@ TEST_F(Comandos, CreatingMakesTheFolderAndNeverOverwrites) {
   ASSERT_FALSE(de_novo);
   EXPECT_EQ(de_novo.error(), Erro::ja_existe(funda.string()));
   EXPECT_EQ(ler(funda / "colecao.json"), arquivo);
-  EXPECT_EQ(app::ver_colecao(estado)->nome, "Funda");
+  EXPECT_EQ(lida(app::ver_colecao(estado))["nome"], "Funda");
 
   // A folder named colecao.json counts as an existing collection.
   const fs::path com_pasta = perfil.casa() / "com-pasta";
@@ -91,7 +98,7 @@ TEST_F(Comandos, CreatingMakesTheFolderAndNeverOverwrites) {
   ASSERT_FALSE(falha);
   EXPECT_EQ(falha.error().tipo, Erro::Tipo::gravacao);
   EXPECT_EQ(falha.error().caminho, impossivel);
-  EXPECT_EQ(app::ver_colecao(estado)->nome, "Funda");
+  EXPECT_EQ(lida(app::ver_colecao(estado))["nome"], "Funda");
 }
 
 TEST_F(Comandos, OpeningRefusesWhatIsNotACollection) {
@@ -170,9 +177,9 @@ TEST_F(Comandos, OpeningKeepsTheVersionAndReplacesTheOpenCollection) {
            "{\"versao\": 0, \"nome\": \"B\", \"moeda\": \"EUR\", \"itens\": []}");
   auto visao = app::abrir_colecao(estado, b.string());
   ASSERT_TRUE(visao);
-  EXPECT_EQ(visao->nome, "B");
+  EXPECT_EQ(lida(visao)["nome"], "B");
   EXPECT_EQ((**estado.colecao.travar())->versao, 0u);
-  EXPECT_EQ(app::ver_colecao(estado)->pasta, b.string());
+  EXPECT_EQ(lida(app::ver_colecao(estado))["pasta"], b.string());
 
   escrever(b / "colecao.json",
            "{\"versao\": 2, \"nome\": \"B\", \"moeda\": \"EUR\", \"itens\": []}");
@@ -180,9 +187,9 @@ TEST_F(Comandos, OpeningKeepsTheVersionAndReplacesTheOpenCollection) {
   ASSERT_FALSE(nova);
   EXPECT_EQ(nova.error(),
             Erro::danificada((b / "colecao.json").string(), idioma::frase("msg-versao-mais-nova")));
-  EXPECT_EQ(app::ver_colecao(estado)->nome, "B");
+  EXPECT_EQ(lida(app::ver_colecao(estado))["nome"], "B");
   EXPECT_TRUE(app::abrir_colecao(estado, a.string()));
-  EXPECT_EQ(app::ver_colecao(estado)->nome, "A");
+  EXPECT_EQ(lida(app::ver_colecao(estado))["nome"], "A");
 }
 
 TEST_F(Comandos, OpeningLoadsTheSignatures) {
@@ -197,19 +204,22 @@ TEST_F(Comandos, SavingANewPiece) {
   const fs::path pasta = criar("Nova");
   auto salvo = app::salvar_item(estado, peca("  Dobrão  "));
   ASSERT_TRUE(salvo);
-  EXPECT_EQ(salvo->id.size(), 12u);
-  ASSERT_EQ(salvo->visao.itens.size(), 1u);
-  const Item& guardada = salvo->visao.itens.back();
-  EXPECT_EQ(guardada.id, salvo->id);
-  EXPECT_EQ(guardada.titulo, "Dobrão");
-  EXPECT_EQ(guardada.criado, guardada.alterado);
+  const json par = lida(salvo);
+  ASSERT_EQ(par.size(), 2u);
+  EXPECT_EQ(par[0].get<std::string>().size(), 12u);
+  ASSERT_EQ(par[1]["itens"].size(), 1u);
+  const json& guardada = par[1]["itens"].back();
+  EXPECT_EQ(guardada["id"], par[0]);
+  EXPECT_EQ(guardada["titulo"], "Dobrão");
+  EXPECT_EQ(guardada["criado"], guardada["alterado"]);
 
   // A given id that no piece has is kept.
   auto com_id = app::salvar_item(estado, peca("Vintém", "meu-id"));
   ASSERT_TRUE(com_id);
-  EXPECT_EQ(com_id->id, "meu-id");
-  EXPECT_EQ(com_id->visao.itens.back().criado, com_id->visao.itens.back().alterado);
-  EXPECT_EQ(com_id->visao.itens.size(), 2u);
+  const json outro = lida(com_id);
+  EXPECT_EQ(outro[0], "meu-id");
+  EXPECT_EQ(outro[1]["itens"].back()["criado"], outro[1]["itens"].back()["alterado"]);
+  EXPECT_EQ(outro[1]["itens"].size(), 2u);
 }
 
 TEST_F(Comandos, ARefusedPieceChangesNothing) {
@@ -233,7 +243,7 @@ TEST_F(Comandos, ARefusedPieceChangesNothing) {
 
   EXPECT_EQ(ler(pasta / "colecao.json"), antes);
   EXPECT_EQ(copias(pasta), copias_antes);
-  EXPECT_EQ(app::ver_colecao(estado)->itens.size(), 1u);
+  EXPECT_EQ(lida(app::ver_colecao(estado))["itens"].size(), 1u);
 }
 
 TEST_F(Comandos, AFailedSaveIsUndoneInMemory) {
@@ -245,7 +255,7 @@ TEST_F(Comandos, AFailedSaveIsUndoneInMemory) {
   auto falha = app::salvar_item(estado, peca("Segunda"));
   ASSERT_FALSE(falha);
   EXPECT_EQ(falha.error().tipo, Erro::Tipo::gravacao);
-  EXPECT_EQ(app::ver_colecao(estado)->itens.size(), 1u);
+  EXPECT_EQ(lida(app::ver_colecao(estado))["itens"].size(), 1u);
 }
 
 TEST_F(Comandos, PhotoAsADataAddress) {
@@ -282,7 +292,7 @@ TEST_F(Comandos, TakingAPhotoOffAPiece) {
             Erro::item_nao_encontrado("zzz"));
   auto sem_foto = app::tirar_foto(estado, "p", "fotos/a.jpg");
   ASSERT_TRUE(sem_foto);
-  EXPECT_TRUE(sem_foto->itens.at(0).fotos.empty());
+  EXPECT_TRUE(lida(sem_foto)["itens"].at(0)["fotos"].empty());
   EXPECT_FALSE(fs::exists(pasta / "fotos" / "a.jpg"));
   EXPECT_TRUE(fs::exists(pasta / "lixeira" / "a.jpg"));
   EXPECT_NE(ler(pasta / "colecao.json").find("\"fotos\": []"), std::string::npos);
@@ -300,12 +310,12 @@ TEST_F(Comandos, RemovingAndRestoring) {
 
   auto sem_a = app::remover_item(estado, "a");
   ASSERT_TRUE(sem_a);
-  ASSERT_EQ(sem_a->itens.size(), 1u);
+  ASSERT_EQ(lida(sem_a)["itens"].size(), 1u);
   ASSERT_EQ(app::removidos(estado)->size(), 1u);
   auto de_volta = app::restaurar_item(estado, "a");
   ASSERT_TRUE(de_volta);
-  ASSERT_EQ(de_volta->itens.size(), 2u);
-  EXPECT_EQ(de_volta->itens.back().id, "a");  // back at the end of the list
+  ASSERT_EQ(lida(de_volta)["itens"].size(), 2u);
+  EXPECT_EQ(lida(de_volta)["itens"].back()["id"], "a");  // back at the end of the list
   EXPECT_EQ(app::removidos(estado)->size(), 0u);
   EXPECT_EQ(app::restaurar_item(estado, "a").error(), Erro::item_nao_encontrado("a"));
 }
@@ -324,10 +334,11 @@ TEST_F(Comandos, APhotoIsImportedPastAModelSlotThatCannotBeOpened) {
   const auto r =
       app::tarefa_importar_foto(estado, "p1", (perfil.casa() / "a.jpg").string(), "verso", true);
   ASSERT_TRUE(r) << r.error().mensagem;
-  ASSERT_EQ(r->visao.itens[0].fotos.size(), 1u);
-  EXPECT_EQ(r->visao.itens[0].fotos[0].lado, "verso");
-  EXPECT_EQ(r->visao.itens[0].fotos[0].largura, 64u);
-  EXPECT_FALSE(r->recortada);
+  const json importada = lida(r);
+  ASSERT_EQ(importada["visao"]["itens"][0]["fotos"].size(), 1u);
+  EXPECT_EQ(importada["visao"]["itens"][0]["fotos"][0]["lado"], "verso");
+  EXPECT_EQ(importada["visao"]["itens"][0]["fotos"][0]["largura"], 64u);
+  EXPECT_FALSE(importada["recortada"]);
   EXPECT_FALSE(fs::exists(pasta / "assinaturas.json"));
   EXPECT_TRUE(estado.modelo.envenenada());
 }

@@ -26,9 +26,11 @@ namespace {
 
 class Saida {
  public:
-  void linha(const std::string& texto) {
+  void linha(std::string_view texto) { linha("", texto, ""); }
+  // A line written in pieces: an answer of tens of megabytes is not copied to frame it.
+  void linha(std::string_view antes, std::string_view texto, std::string_view depois) {
     std::lock_guard lock(mutex_);
-    std::cout << texto << '\n' << std::flush;
+    std::cout << antes << texto << depois << '\n' << std::flush;
   }
 
  private:
@@ -114,7 +116,7 @@ int main() {
       invocacao.args = pedido.value("args", nlohmann::json::object());
       invocacao.bytes = pedido.value("bytes", false);
       invocacao.responder = [&](app::Resposta r) {
-        saida.linha(std::string(r.ok ? "{\"ok\":" : "{\"erro\":") + r.json + "}");
+        saida.linha(r.ok ? "{\"ok\":" : "{\"erro\":", r.json, "}");
         pendentes.menos();
       };
       const std::string nome = invocacao.comando;

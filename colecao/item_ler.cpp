@@ -125,6 +125,20 @@ template <class Fonte>
 Resultado ler(Fonte& f, std::optional<std::string>& d) {
   return guardar(f.texto_opcional(), d);
 }
+// From text, a string goes straight into its field.
+Resultado ler(json::Leitor& f, std::string& d) {
+  return f.texto_em(d);
+}
+Resultado ler(json::Leitor& f, std::optional<std::string>& d) {
+  auto nulo = f.nulo();
+  if (!nulo) return std::unexpected(std::move(nulo.error()));
+  if (*nulo) {
+    d.reset();
+    return {};
+  }
+  if (!d) d.emplace();
+  return f.texto_em(*d);
+}
 template <class Fonte>
 Resultado ler(Fonte& f, double& d) {
   return guardar(f.f64(), d);

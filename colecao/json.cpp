@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <type_traits>
@@ -37,25 +38,47 @@ bool espaco(char c) {
   return c == ' ' || c == '\n' || c == '\t' || c == '\r';
 }
 
-const char* pular_espaco(const char* p, const char* fim) {
-  while (p != fim && espaco(*p)) ++p;
+// The pretty layout starts every line with a run of blanks: eight bytes are looked at together.
+const char* pular_brancos(const char* p, const char* fim) {
+  constexpr std::uint64_t brancos = 0x2020202020202020ULL;
+  while (p != fim) {
+    if (fim - p >= 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p, 8);
+      x ^= brancos;
+      if (x == 0) {
+        p += 8;
+        continue;
+      }
+      p += std::countr_zero(x) / 8;  // the first byte that is not a blank
+    }
+    if (!espaco(*p)) return p;
+    ++p;
+  }
   return p;
+}
+
+// Most calls find a value or a bracket where they stand.
+inline const char* pular_espaco(const char* p, const char* fim) {
+  if (p != fim && static_cast<unsigned char>(*p) > ' ') return p;
+  return pular_brancos(p, fim);
 }
 
 bool digito(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Eight bytes at a time: does any of them end a plain run of string text (quote, backslash,
-// control character or a byte of a multi-byte character)?
-bool palavra_especial(std::uint64_t x) {
+// Eight bytes at a time: which of them end a plain run of string text (quote, backslash, control
+// character or a byte of a multi-byte character)? The lowest byte marked is always one of them
+// (a mark above it may be a false one).
+std::uint64_t palavra_especial(std::uint64_t x) {
   constexpr std::uint64_t uns = 0x0101010101010101ULL;
   constexpr std::uint64_t altos = 0x8080808080808080ULL;
   auto zero = [](std::uint64_t v) { return (v - uns) & ~v & altos; };
   const std::uint64_t aspas = zero(x ^ (uns * '"'));
   const std::uint64_t barra = zero(x ^ (uns * '\\'));
   const std::uint64_t controle = (x - uns * 0x20) & ~x & altos;
-  return (aspas | barra | controle | (x & altos)) != 0;
+  return aspas | barra | controle | (x & altos);
 }
 
 // Checks one multi-byte UTF-8 character at p (its first byte is >= 0x80) and returns its end.
@@ -176,18 +199,21 @@ Passo<void> cadeia(const char*& p, const char* fim, std::string* s) {
     while (fim - p >= 8) {
       std::uint64_t x;
       std::memcpy(&x, p, 8);
-      if (palavra_especial(x)) break;
+      if (const std::uint64_t especiais = palavra_especial(x)) {
+        p += std::countr_zero(especiais) / 8;
+        break;
+      }
       p += 8;
     }
     if (p == fim) return tropeco(p, std::string(kFimTexto));
     const auto c = static_cast<unsigned char>(*p);
     if (c == '"') {
-      if (s) s->append(corrida, p);
+      if (s) s->append(corrida, static_cast<std::size_t>(p - corrida));
       ++p;
       return {};
     }
     if (c == '\\') {
-      if (s) s->append(corrida, p);
+      if (s) s->append(corrida, static_cast<std::size_t>(p - corrida));
       ++p;
       if (auto r = escape(p, fim, s); !r) return r;
       corrida = p;
@@ -590,11 +616,16 @@ Falha Leitor::valor_invalido(std::string_view esperado) {
 }
 
 std::expected<std::string, Falha> Leitor::texto(std::string_view esperado) {
+  std::string s;
+  if (auto r = texto_em(s, esperado); !r) return std::unexpected(std::move(r.error()));
+  return s;
+}
+
+std::expected<void, Falha> Leitor::texto_em(std::string& destino, std::string_view esperado) {
   p_ = pular_espaco(p_, fim_);
   if (p_ != fim_ && *p_ == '"') {
-    std::string s;
-    if (auto r = no_lugar(*this, p_, cadeia(p_, fim_, &s)); !r) return std::unexpected(r.error());
-    return s;
+    destino.clear();
+    return no_lugar(*this, p_, cadeia(p_, fim_, &destino));
   }
   return std::unexpected(tipo_invalido(esperado));
 }
@@ -705,7 +736,8 @@ std::expected<bool, Falha> Leitor::outro_elemento() {
   return true;
 }
 
-std::expected<std::optional<std::string_view>, Falha> Leitor::outra_chave() {
+std::expected<std::optional<std::string_view>, Falha> Leitor::outra_chave(
+    std::string_view provavel) {
   p_ = pular_espaco(p_, fim_);
   if (p_ == fim_) return std::unexpected(falha(std::string(kFimObjeto)));
   if (*p_ == '}') {
@@ -723,20 +755,28 @@ std::expected<std::optional<std::string_view>, Falha> Leitor::outra_chave() {
   pilha_.back() = 1;
   if (*p_ != '"') return std::unexpected(falha(std::string(kChaveNaoTexto)));
 
-  // Most keys hold no escape: answer a view of the text itself.
+  // Most keys hold no escape: answer a view of the text itself. The likely key, when the text
+  // holds it, is only compared.
   std::string_view chave;
   const char* q = p_ + 1;
-  while (q != fim_ && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20 &&
-         static_cast<unsigned char>(*q) < 0x80)
-    ++q;
-  if (q != fim_ && *q == '"') {
-    chave = std::string_view(p_ + 1, static_cast<std::size_t>(q - p_ - 1));
-    p_ = q + 1;
+  const std::size_t n = provavel.size();
+  if (n != 0 && static_cast<std::size_t>(fim_ - q) > n && q[n] == '"' &&
+      std::memcmp(q, provavel.data(), n) == 0) {
+    chave = provavel;
+    p_ = q + n + 1;
   } else {
-    chave_.clear();
-    if (auto r = no_lugar(*this, p_, cadeia(p_, fim_, &chave_)); !r)
-      return std::unexpected(r.error());
-    chave = chave_;
+    while (q != fim_ && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20 &&
+           static_cast<unsigned char>(*q) < 0x80)
+      ++q;
+    if (q != fim_ && *q == '"') {
+      chave = std::string_view(p_ + 1, static_cast<std::size_t>(q - p_ - 1));
+      p_ = q + 1;
+    } else {
+      chave_.clear();
+      if (auto r = no_lugar(*this, p_, cadeia(p_, fim_, &chave_)); !r)
+        return std::unexpected(r.error());
+      chave = chave_;
+    }
   }
   p_ = pular_espaco(p_, fim_);
   if (p_ == fim_) return std::unexpected(falha(std::string(kFimObjeto)));

@@ -76,6 +76,8 @@ class Leitor {
   // Typed values. Each refuses any other JSON value with
   // "invalid type: <what was found>, expected <esperado>".
   std::expected<std::string, Falha> texto(std::string_view esperado = "a string");
+  // The same into `destino`, which keeps its buffer.
+  std::expected<void, Falha> texto_em(std::string& destino, std::string_view esperado = "a string");
   // null gives none.
   std::expected<std::optional<std::string>, Falha> texto_opcional(
       std::string_view esperado = "a string");
@@ -95,11 +97,13 @@ class Leitor {
   // Containers. `abrir_lista` consumes "["; then `outro_elemento` before each element answers
   // true while one follows and false once it consumed "]". `abrir_objeto` consumes "{"; then
   // `outra_chave` answers each key (its ":" consumed, the value next) and none once it consumed
-  // "}". A key's view stays valid until the reader's next call.
+  // "}". A key's view stays valid until the reader's next call. `provavel`, a key of plain ASCII
+  // (no quote, backslash or control character), is the one expected next: when it comes, it is
+  // taken without looking at its characters one by one, and the answer is `provavel` itself.
   std::expected<void, Falha> abrir_lista(std::string_view esperado = "a sequence");
   std::expected<bool, Falha> outro_elemento();
   std::expected<void, Falha> abrir_objeto(std::string_view esperado = "a map");
-  std::expected<std::optional<std::string_view>, Falha> outra_chave();
+  std::expected<std::optional<std::string_view>, Falha> outra_chave(std::string_view provavel = {});
 
   // Skips one whole value, whatever it holds.
   std::expected<void, Falha> pular();

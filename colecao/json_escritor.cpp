@@ -73,6 +73,54 @@ bool precisa_escape(unsigned char c) {
   return c == '"' || c == '\\' || c < 0x20;
 }
 
+// Whether any of eight bytes needs an escape (a quote, a backslash or a control character).
+bool algum_escape(std::uint64_t x) {
+  constexpr std::uint64_t uns = 0x0101010101010101ULL;
+  constexpr std::uint64_t altos = 0x8080808080808080ULL;
+  const auto zero = [](std::uint64_t v) { return (v - uns) & ~v & altos; };
+  const std::uint64_t controle = (x - uns * 0x20) & ~x & altos;
+  return (zero(x ^ (uns * '"')) | zero(x ^ (uns * '\\')) | controle) != 0;
+}
+
+// A text that needs no escape: eight bytes at a time, the last eight overlapping the ones before.
+bool simples(std::string_view texto) {
+  const char* p = texto.data();
+  const std::size_t n = texto.size();
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (precisa_escape(static_cast<unsigned char>(p[i]))) return false;
+    return true;
+  }
+  std::uint64_t x;
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
+    std::memcpy(&x, p + i, 8);
+    if (algum_escape(x)) return false;
+  }
+  std::memcpy(&x, p + n - 8, 8);
+  return !algum_escape(x);
+}
+
+// Appends in one step what `escrever(destino)` writes, at most `maximo` bytes; it answers where it
+// stopped.
+template <class F>
+void acrescentar(std::string& saida, std::size_t maximo, F&& escrever) {
+  const std::size_t antes = saida.size();
+  saida.resize_and_overwrite(antes + maximo, [&](char* d, std::size_t) {
+    return static_cast<std::size_t>(escrever(d + antes) - d);
+  });
+}
+
+char* entre_aspas(char* d, std::string_view texto) {
+  *d++ = '"';
+  std::memcpy(d, texto.data(), texto.size());
+  d += texto.size();
+  *d++ = '"';
+  return d;
+}
+
+// Most texts are short and need no escape: such a text goes in whole, quotes included.
+constexpr std::size_t CURTO = 64;
+
 }  // namespace
 
 void escrever_f64(std::string& saida, double valor) {
@@ -88,12 +136,18 @@ void escrever_decimal(std::string& saida, double valor) {
 }
 
 void escrever_texto(std::string& saida, std::string_view texto) {
+  if (texto.size() <= CURTO && simples(texto)) {
+    return acrescentar(saida, texto.size() + 2, [&](char* d) { return entre_aspas(d, texto); });
+  }
   static constexpr char hex[] = "0123456789abcdef";
   saida += '"';
   const char* p = texto.data();
   const char* fim = p + texto.size();
   const char* corrida = p;
   while (p != fim) {
+    // Runs without escapes, eight bytes at a time.
+    for (std::uint64_t x; fim - p >= 8 && (std::memcpy(&x, p, 8), !algum_escape(x));) p += 8;
+    if (p == fim) break;
     const auto c = static_cast<unsigned char>(*p);
     if (!precisa_escape(c)) {
       ++p;
@@ -189,15 +243,24 @@ void Escritor::fechar_lista() {
 }
 
 void Escritor::chave(std::string_view chave) {
-  if (com_membros_.back()) saida_ += ',';
+  const bool virgula = com_membros_.back();
   com_membros_.back() = true;
+  apos_chave_ = true;
+  if (!formatado_ && chave.size() <= CURTO && simples(chave)) {
+    return acrescentar(saida_, chave.size() + 4, [&](char* d) {
+      if (virgula) *d++ = ',';
+      d = entre_aspas(d, chave);
+      *d++ = ':';
+      return d;
+    });
+  }
+  if (virgula) saida_ += ',';
   if (formatado_) quebra();
   escrever_texto(saida_, chave);
   if (formatado_)
     saida_ += ": ";
   else
     saida_ += ':';
-  apos_chave_ = true;
 }
 
 void Escritor::texto(std::string_view texto) {

@@ -52,7 +52,10 @@ std::expected<std::optional<std::size_t>, Falha> Campos::proximo() {
 
   if (estado_ == objeto) {
     for (;;) {
-      auto chave = leitor_.outra_chave();
+      // Files this program wrote hold the keys in field order: the next field is the likely key.
+      const std::string_view provavel =
+          indice_ < registro_.chaves.size() ? registro_.chaves[indice_] : std::string_view();
+      auto chave = leitor_.outra_chave(provavel);
       if (!chave) return std::unexpected(chave.error());
       if (!*chave) {
         estado_ = fechado;
@@ -60,9 +63,8 @@ std::expected<std::optional<std::size_t>, Falha> Campos::proximo() {
           return std::unexpected(leitor_.falha(campo_ausente(registro_.chaves[*falta])));
         return std::nullopt;
       }
-      // Files this program wrote hold the keys in field order: try the next field first.
       std::optional<std::size_t> i;
-      if (indice_ < registro_.chaves.size() && registro_.chaves[indice_] == **chave)
+      if (!provavel.empty() && (*chave)->data() == provavel.data())
         i = indice_;
       else
         i = indice_da_chave(registro_, **chave);

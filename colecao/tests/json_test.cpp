@@ -377,6 +377,102 @@ TEST(JsonEscritor, PrettyAndCompactLayouts) {
   EXPECT_TRUE(fundo.ends_with("\n    \"e\": -4\n  }")) << fundo;
 }
 
+// The record reader expects the keys in field order and takes the expected one without a scan:
+// it must still tell that key from a longer one, from the same key spelt with an escape, from a
+// repeat, and from keys in another order.
+TEST(JsonRegistro, ExpectedKeysAreToldApartFromTheirLookAlikes) {
+  constexpr std::string_view chaves[] = {"id", "nome"};
+  const json::Registro registro{"struct T", chaves, 0b01};
+  struct Caso {
+    std::string texto;
+    std::string esperado;  // the fields met in order, then "ok" or the failure
+  };
+  const Caso casos[] = {
+      {R"({"id": 1, "nome": 2})", "0 1 ok"},
+      {R"({"idx": 1, "id": 2, "nomes": 3})", "0 ok"},
+      {R"({"id": 1, "nome": 2})", "0 1 ok"},
+      {R"({"nome": 1, "id": 2})", "1 0 ok"},
+      {R"({"id": 1, "id": 2})", "0 duplicate field `id` at line 1 column 16"},
+      {R"({"nome": 1})", "1 missing field `id` at line 1 column 12"},
+      {R"({"id)", "EOF while parsing a string at line 1 column 5"},
+      {R"({"id")", "EOF while parsing an object at line 1 column 6"},
+  };
+  for (const auto& c : casos) {
+    json::Leitor leitor(c.texto);
+    json::Campos campos(leitor, registro);
+    std::string achado;
+    for (;;) {
+      auto i = campos.proximo();
+      if (!i) {
+        achado += json::descrever(i.error());
+        break;
+      }
+      if (!*i) {
+        achado += "ok";
+        break;
+      }
+      achado += std::to_string(**i) + " ";
+      ASSERT_TRUE(leitor.pular()) << c.texto;
+    }
+    EXPECT_EQ(achado, c.esperado) << c.texto;
+  }
+}
+
+// Runs of blanks of every length, mixed with tabs and line breaks, are skipped and counted in the
+// columns of a failure.
+TEST(JsonLeitor, BlankRunsOfAnyLength) {
+  for (std::size_t n = 0; n < 20; ++n) {
+    const std::string brancos(n, ' ');
+    const std::string texto = "[" + brancos + "1," + brancos + "\t" + brancos + "\r\n" + brancos +
+                              "2" + brancos + "]" + brancos;
+    EXPECT_EQ(pular_tudo(texto), "ok") << n;
+    EXPECT_EQ(pular_tudo("[1,\n" + brancos + "x]"),
+              "expected value at line 2 column " + std::to_string(n + 1))
+        << n;
+  }
+}
+
+// Texts of every length up to past the writer's short-text path, with a character that needs an
+// escape at every place (or none), are written as the plain rule says.
+TEST(JsonEscritor, EscapesAtEveryPlaceOfTextsOfEveryLength) {
+  const auto esperado = [](std::string_view t) {
+    std::string s = "\"";
+    for (char c : t) {
+      if (c == '"')
+        s += "\\\"";
+      else if (c == '\\')
+        s += "\\\\";
+      else if (c == '\n')
+        s += "\\n";
+      else if (c == '\x01')
+        s += "\\u0001";
+      else
+        s += c;
+    }
+    return s + "\"";
+  };
+  for (std::size_t n = 0; n < 80; ++n) {
+    for (char especial : {'"', '\\', '\n', '\x01'}) {
+      for (std::size_t onde = 0; onde <= n; ++onde) {
+        std::string t(n, 'a');
+        if (onde < n) t[onde] = especial;
+        std::string s;
+        json::escrever_texto(s, t);
+        ASSERT_EQ(s, esperado(t)) << n << " " << onde;
+        std::string c;
+        auto e = json::Escritor::compacto(c);
+        e.abrir_objeto();
+        e.chave("x");
+        e.nulo();
+        e.chave(t);
+        e.nulo();
+        e.fechar_objeto();
+        ASSERT_EQ(c, "{\"x\":null," + esperado(t) + ":null}") << n << " " << onde;
+      }
+    }
+  }
+}
+
 TEST(JsonRegistro, DescribesFoundValuesLikeTheFileForm) {
   EXPECT_EQ(json::descrever_valor(nlohmann::json::parse("1e3")), "floating point `1000.0`");
   EXPECT_EQ(json::descrever_valor(nlohmann::json::parse("-0")), "floating point `-0.0`");

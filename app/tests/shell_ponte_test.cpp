@@ -42,9 +42,18 @@ constexpr const char* ROTEIRO = R"js(
   r.falha = await resultado(I.invoke('falha'));
   r.desconhecido = await resultado(I.invoke('desconhecido'));
   r.bytes = await resultado(I.invoke('bytes', new Uint8Array([1, 2, 255])));
+  r.textos = await resultado(I.invoke('textos'));
+  r.recusa = await resultado(I.invoke('recusa'));
   await I.invoke('fim', r);
 })();
 )js";
+
+// An answer with characters of every width, as the engine writes them (unescaped), escapes the
+// engine writes, characters that end a line in scripts, and bytes that are not UTF-8.
+constexpr std::string_view TEXTOS =
+    "[\"Coleção\",\"日本の硬貨\",\"😀 \\\"x\\\"\\n\\u0001\","
+    "\"\u2028\u2029\x7f\uffff\",\"a\xff\xc3"
+    "b\"]";
 
 gboolean fechar_janelas(gpointer) {
   GList* janelas = gtk_window_list_toplevels();
@@ -120,6 +129,10 @@ TEST(Ponte, ComandosEventosERespostas) {
     } else if (i.comando == "bytes") {
       bytes_recebidos = i.bytes && i.args == json::array({1, 2, 255});
       i.responder({true, "true"});
+    } else if (i.comando == "textos") {
+      i.responder({true, std::string(TEXTOS)});
+    } else if (i.comando == "recusa") {
+      i.responder({false, R"({"tipo":"leitura","caminho":"/tmp/Coleção","mensagem":"não há"})"});
     } else if (i.comando == "fim") {
       fim = i.args;
       i.responder({true, "null"});
@@ -166,6 +179,13 @@ TEST(Ponte, ComandosEventosERespostas) {
   EXPECT_EQ(fim["desconhecido"], json({{"erro", "Command desconhecido not found"}}));
   EXPECT_EQ(fim["bytes"], json({{"ok", true}}));
   EXPECT_TRUE(bytes_recebidos);
+  // The page reads the values the command wrote; a byte that is not UTF-8 reads as U+FFFD.
+  EXPECT_EQ(fim["textos"],
+            json({{"ok", json::array({"Coleção", "日本の硬貨", "😀 \"x\"\n\u0001",
+                                      "\u2028\u2029\x7f\uffff", "a\ufffd\ufffdb"})}}));
+  EXPECT_EQ(
+      fim["recusa"],
+      json({{"erro", {{"tipo", "leitura"}, {"caminho", "/tmp/Coleção"}, {"mensagem", "não há"}}}}));
 }
 
 }  // namespace

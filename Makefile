@@ -31,6 +31,7 @@ run: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || true; done
+	@python3 bench/memoria_abertura.py $(BUILD)/app/tests/orbisle-comandos $(BUILD)/bench/gerar_colecao
 	@xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/primeira_pintura.py \
 	  $(BUILD)/app/orbisle $(BUILD)/bench/janela_nua
 	@xvfb-run -a -s "-screen 0 1920x1080x24" python3 bench/telas_grande.py \

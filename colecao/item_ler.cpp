@@ -2,6 +2,8 @@
 // (json::Cursor over a parsed value). One set of templates serves both: the two sources offer
 // the same typed reads, and only the walk over records, lists and the type differ.
 
+#include <concepts>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 #include <utility>
@@ -167,7 +169,8 @@ template <class Fonte, Registrado R>
 Resultado ler(Fonte& fonte, R& r);
 template <class Fonte, Registrado R>
 Resultado ler(Fonte& f, std::optional<R>& d);
-template <class Fonte, Registrado R>
+template <class Fonte, class R>
+  requires std::same_as<R, Foto> || std::same_as<R, Referencia>
 Resultado ler(Fonte& f, std::vector<R>& d);
 
 template <class Fonte>
@@ -297,16 +300,23 @@ Resultado ler(Fonte& f, std::optional<R>& d) {
   return {};
 }
 
-// `fotos` and `referencias`: an array, kept in its order.
-template <class Fonte, Registrado R>
+// `fotos` and `referencias`: an array, kept in its order. The elements gather in a list the thread
+// keeps for the next array, and the piece's own list is then allocated once at its size: a list
+// grown by doubling would hold up to twice the slots in every piece of a large collection.
+template <class Fonte, class R>
+  requires std::same_as<R, Foto> || std::same_as<R, Referencia>
 Resultado ler(Fonte& f, std::vector<R>& d) {
-  d.clear();
-  return por_elementos(f, [&](auto& e) -> Resultado {
-    R r;
-    if (auto ok = ler(e, r); !ok) return ok;
-    d.push_back(std::move(r));
+  thread_local std::vector<R> lidos;
+  lidos.clear();
+  auto ok = por_elementos(f, [&](auto& e) -> Resultado {
+    if (auto r = ler(e, lidos.emplace_back()); !r) return r;
     return {};
   });
+  if (!ok) return ok;
+  d.clear();
+  d.reserve(lidos.size());
+  std::move(lidos.begin(), lidos.end(), std::back_inserter(d));
+  return {};
 }
 
 template <class Fonte>
@@ -324,7 +334,8 @@ std::expected<Item, json::Falha> item_de_json(json::Leitor& leitor) {
 
 std::expected<std::vector<Item>, json::Falha> itens_de_json(json::Leitor& leitor) {
   std::vector<Item> itens;
-  if (auto ok = ler(leitor, itens); !ok) return std::unexpected(std::move(ok.error()));
+  auto ok = por_elementos(leitor, [&](json::Leitor& e) { return ler(e, itens.emplace_back()); });
+  if (!ok) return std::unexpected(std::move(ok.error()));
   return itens;
 }
 

@@ -58,9 +58,10 @@ const char* pular_brancos(const char* p, const char* fim) {
   return p;
 }
 
-// Most calls find a value or a bracket where they stand.
+// Most calls find a value or a bracket where they stand, or one blank before it (after a colon).
 inline const char* pular_espaco(const char* p, const char* fim) {
   if (p != fim && static_cast<unsigned char>(*p) > ' ') return p;
+  if (fim - p >= 2 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') return p + 1;
   return pular_brancos(p, fim);
 }
 

@@ -15,8 +15,9 @@
 #include <string>
 
 #include "app/aplicacao.hpp"
-#include "app/comandos.hpp"
 #include "app/despacho.hpp"
+#include "bench/amostra.hpp"
+#include "bench/aplicacao.hpp"
 #include "bench/grande.hpp"
 #include "colecao/acervo.hpp"
 #include "colecao/json.hpp"
@@ -26,36 +27,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SemEventos final : public app::Eventos {
- public:
-  bool emitir(std::string_view, std::string) override { return true; }
-};
-
-class SemLancador final : public app::Lancador {
- public:
-  std::expected<void, std::string> abrir_pasta(const fs::path&) override { return {}; }
-  std::expected<void, std::string> mostrar_arquivo(const fs::path&) override { return {}; }
-  std::expected<void, std::string> abrir(const std::string&) override { return {}; }
-};
+using bancada::SemEventos;
+using bancada::SemLancador;
 
 // The collection written once in a temporary folder, which also holds the settings.
 struct Ambiente {
-  fs::path raiz;
-  fs::path pasta;
+  amostra::Pasta raiz;
+  fs::path pasta = *raiz / "Grande";
   std::uintmax_t bytes = 0;
 
   Ambiente() {
-    std::string molde = (fs::temp_directory_path() / "orbisle-bench-XXXXXX").string();
-    raiz = ::mkdtemp(molde.data());
-    ::setenv("APPDATA", raiz.c_str(), 1);
-    pasta = raiz / "Grande";
+    ::setenv("APPDATA", (*raiz).c_str(), 1);
     fs::create_directories(pasta);
     if (!acervo::gravar_colecao(grande::colecao(pasta))) std::abort();
     bytes = fs::file_size(pasta / "colecao.json");
-  }
-  ~Ambiente() {
-    std::error_code e;
-    fs::remove_all(raiz, e);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "app/aplicacao.hpp"
 #include "app/comandos.hpp"
 #include "app/despacho.hpp"
+#include "bench/aplicacao.hpp"
 #include "colecao/acervo.hpp"
 #include "colecao/json.hpp"
 
@@ -20,17 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SemEventos final : public app::Eventos {
- public:
-  bool emitir(std::string_view, std::string) override { return true; }
-};
-
-class SemLancador final : public app::Lancador {
- public:
-  std::expected<void, std::string> abrir_pasta(const fs::path&) override { return {}; }
-  std::expected<void, std::string> mostrar_arquivo(const fs::path&) override { return {}; }
-  std::expected<void, std::string> abrir(const std::string&) override { return {}; }
-};
+using bancada::SemEventos;
+using bancada::SemLancador;
 
 Item peca(std::size_t i) {
   Item item;

@@ -123,6 +123,26 @@ TEST(VisaoColecao, OneCoinBoughtWithoutReferencesPhotoOrGrade) {
       "\"estimado\":{},\"sem_referencia\":1,\"sem_foto\":1,\"sem_estado\":1}}");
 }
 
+// The answers that hold the view are written into a buffer of this size: it must hold the view
+// whole (no growth, which would copy the text and hold it twice), without wasting much beside it.
+TEST(VisaoColecao, SizeOfTheViewIsKnownBeforeItIsWritten) {
+  const Colecao pequena = tres_pecas();
+  EXPECT_GE(visao::tamanho_da_visao(pequena), em_json(visao::montar_visao(pequena)).size());
+
+  Colecao grande = tres_pecas();
+  for (int i = 0; i < 1000; ++i) {
+    Item peca = grande.itens[static_cast<std::size_t>(i) % 3];
+    peca.id = std::to_string(100000000000 + i);
+    peca.titulo += " número " + std::to_string(i);
+    if (i % 2) peca.sugestao = Sugestao{Tipo::carta, 0.5f, "pokemon"};
+    grande.itens.push_back(std::move(peca));
+  }
+  const std::size_t escrito = em_json(visao::montar_visao(grande)).size();
+  const std::size_t previsto = visao::tamanho_da_visao(grande);
+  EXPECT_GE(previsto, escrito);
+  EXPECT_LE(previsto, escrito + escrito / 5);
+}
+
 TEST(VisaoColecao, FolderThatIsNotUtf8IsShownWithReplacementCharacters) {
   Colecao c;
   c.pasta = std::string("/tmp/cole\xE7\xE3o");  // Latin-1 bytes, not UTF-8

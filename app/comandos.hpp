@@ -47,8 +47,8 @@ struct SituacaoModelo {
 };
 
 // An answer already written as compact JSON text. The answers that hold the collection view are
-// written while the collection's lock is held, straight from the collection: the view borrows
-// its pieces (visao::montar_visao).
+// written straight from the collection while nothing else can change it (under its lock, or
+// before it is installed): the view borrows its pieces (visao::montar_visao).
 struct RespostaJson {
   std::string texto;
 };

@@ -45,11 +45,12 @@ std::expected<acervo::Dados, Erro> ler_dados(const std::string& pasta, const fs:
 
 std::expected<RespostaJson, Erro> instalar_colecao(Estado& estado, Colecao colecao) {
   lembrar_colecao(colecao.pasta.string());
+  // The collection is still this call's own: its view is written before the lock is taken.
+  RespostaJson visao = visao_json(colecao);
   auto guarda = estado.colecao.travar();
   if (!guarda) return std::unexpected(guarda.error());
-  // The collection held before is dropped here, before the view is written.
   **guarda = std::move(colecao);
-  return visao_json(***guarda);
+  return visao;
 }
 
 std::expected<RespostaJson, Erro> criar_colecao(Estado& estado, const std::string& pasta,

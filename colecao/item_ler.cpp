@@ -301,8 +301,9 @@ Resultado ler(Fonte& f, std::optional<R>& d) {
 }
 
 // `fotos` and `referencias`: an array, kept in its order. The elements gather in a list the thread
-// keeps for the next array, and the piece's own list is then allocated once at its size: a list
-// grown by doubling would hold up to twice the slots in every piece of a large collection.
+// keeps for the next array (neither record holds a list, so it is never in use twice), and the
+// piece's own list is then allocated once at its size: a list grown by doubling would hold up to
+// twice the slots in every piece of a large collection.
 template <class Fonte, class R>
   requires std::same_as<R, Foto> || std::same_as<R, Referencia>
 Resultado ler(Fonte& f, std::vector<R>& d) {

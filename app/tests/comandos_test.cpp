@@ -167,7 +167,7 @@ TEST_F(Comandos, AFifoInPlaceOfACollectionFileIsNeverWaitedFor) {
   ASSERT_TRUE(removido) << "remover_item waited on removidos.json";
   ASSERT_FALSE(*removido);
   EXPECT_EQ(removido->error(), Erro::leitura((b / "removidos.json").string(), invalido));
-  EXPECT_EQ(app::ver_colecao(estado)->itens.size(), 1u);  // the lock is free, the piece there
+  EXPECT_EQ(lida(app::ver_colecao(estado))["itens"].size(), 1u);  // the lock is free, the piece there
 }
 
 TEST_F(Comandos, OpeningKeepsTheVersionAndReplacesTheOpenCollection) {

@@ -249,6 +249,18 @@ class Escritor {
   void booleano(bool valor);
   void nulo();
 
+  // Where the next value stands: the layout and the depth. A writer made for another output at
+  // the same level writes, as its whole document, what this one would write as that value.
+  struct Nivel {
+    bool formatado;
+    std::size_t profundidade;
+  };
+  Nivel nivel() const;
+  static Escritor no_nivel(std::string& saida, Nivel nivel);
+  // Readies the next value and answers the output, to which the caller appends that value's
+  // text itself, as written at this level.
+  std::string& saida_do_proximo_valor();
+
  private:
   Escritor(std::string& saida, bool formatado, std::size_t profundidade);
   void antes_do_valor();
@@ -282,5 +294,12 @@ struct SequenciaUtf8 {
 SequenciaUtf8 sequencia_utf8(std::string_view s);
 // Whether the whole text is UTF-8 by that same strict rule.
 bool utf8_valido(std::string_view s);
+
+// Appends the JSON text `texto` with every character beyond ASCII as a \u escape (a pair of them
+// beyond U+FFFF), and each byte that is not part of a UTF-8 character by that rule as \ufffd.
+// Characters beyond ASCII stand only inside the strings of a JSON text, where the escapes read
+// back as the same characters. A long text is done on several processors; `folga` bytes more are
+// reserved for what the caller appends next.
+void acrescentar_em_ascii(std::string& saida, std::string_view texto, std::size_t folga = 0);
 
 }  // namespace json

@@ -45,46 +45,6 @@ void liberar_entrega(gpointer dados) {
   delete e;
 }
 
-// Appends `texto` with every character beyond ASCII as a \u escape (a pair of them beyond
-// U+FFFF), and each byte that is not part of a UTF-8 character as \ufffd. Characters beyond ASCII
-// stand only inside the strings of a JSON text, where the escapes read back as the same
-// characters.
-void acrescentar_em_ascii(std::string& saida, std::string_view texto) {
-  const auto escape = [&](std::uint32_t c) {
-    static constexpr char HEX[] = "0123456789abcdef";
-    const char u[] = {'\\', 'u', HEX[c >> 12], HEX[c >> 8 & 0xF], HEX[c >> 4 & 0xF], HEX[c & 0xF]};
-    saida.append(u, sizeof u);
-  };
-  const char* p = texto.data();
-  const char* const fim = p + texto.size();
-  while (p != fim) {
-    const char* corrida = p;
-    for (std::uint64_t x;
-         fim - p >= 8 && (std::memcpy(&x, p, 8), (x & 0x8080808080808080ULL) == 0);)
-      p += 8;
-    while (p != fim && static_cast<unsigned char>(*p) < 0x80) ++p;
-    saida.append(corrida, p);
-    if (p == fim) break;
-    const std::string_view resto(p, static_cast<std::size_t>(fim - p));
-    const ::json::SequenciaUtf8 seq = ::json::sequencia_utf8(resto);
-    if (seq.tamanho == 0 || seq.validos != seq.tamanho) {
-      escape(0xFFFD);
-      p += std::max<std::size_t>(seq.validos, 1);
-      continue;
-    }
-    std::uint32_t c = static_cast<unsigned char>(*p) & (0x7F >> seq.tamanho);
-    for (std::size_t i = 1; i < seq.tamanho; ++i) c = (c << 6) | (p[i] & 0x3F);
-    p += seq.tamanho;
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      escape(0xD800 + (c >> 10));
-      escape(0xDC00 + (c & 0x3FF));
-    } else {
-      escape(c);
-    }
-  }
-}
-
 // The page's promise settles with the envelope, which the bridge unwraps: the value, or a
 // rejection with the JSON value itself (the reply channel itself rejects with texts only). The
 // value is the command's JSON text as the command wrote it, put in place once; only its characters
@@ -93,14 +53,8 @@ void acrescentar_em_ascii(std::string& saida, std::string_view texto) {
 // character (and the reply twice as long) at every step.
 std::string envelope(const Resposta& r) {
   const std::string_view valor = r.json.empty() ? std::string_view("null") : r.json;
-  const std::string_view abertura = r.ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)";
-  // A byte beyond ASCII takes at most five more as an escape.
-  std::size_t altos = 0;
-  for (const char c : valor) altos += static_cast<unsigned char>(c) >> 7;
-  std::string saida;
-  saida.reserve(abertura.size() + valor.size() + 5 * altos + 1);
-  saida += abertura;
-  acrescentar_em_ascii(saida, valor);
+  std::string saida = r.ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)";
+  ::json::acrescentar_em_ascii(saida, valor, 1);
   saida += '}';
   return saida;
 }

@@ -481,4 +481,48 @@ TEST(JsonRegistro, DescribesFoundValuesLikeTheFileForm) {
   EXPECT_EQ(json::descrever_valor(nlohmann::json::parse("\"a\\u0001\"")), "string \"a\\u0001\"");
 }
 
+// What the page's bridge sends: characters beyond ASCII as \u escapes, broken bytes as U+FFFD.
+TEST(JsonAscii, CharactersBeyondAsciiAreEscapedAndBrokenBytesReplaced) {
+  struct Caso {
+    std::string texto;
+    std::string esperado;
+  };
+  const Caso casos[] = {
+      {"", ""},
+      {"{\"a\":[1,\"b\"]}", "{\"a\":[1,\"b\"]}"},
+      {"Coleção", "Cole\\u00e7\\u00e3o"},
+      {"日本", "\\u65e5\\u672c"},
+      {"😀!", "\\ud83d\\ude00!"},
+      {"a\xff\xc3" "b", "a\\ufffd\\ufffdb"},
+      {"\xe2\x82", "\\ufffd"},
+      {"\x80\x80x", "\\ufffd\\ufffdx"},
+  };
+  for (const Caso& caso : casos) {
+    std::string saida = "<";
+    json::acrescentar_em_ascii(saida, caso.texto);
+    EXPECT_EQ(saida, "<" + caso.esperado) << caso.texto;
+  }
+}
+
+// A long text is cut into parts done on several processors: it reads as its lines done one by
+// one, long runs beyond ASCII and broken bytes at the ends of lines included.
+TEST(JsonAscii, ALongTextReadsAsItsLinesDoneOneByOne) {
+  std::string texto;
+  std::string esperado;
+  for (int i = 0; texto.size() < 6'000'000; ++i) {
+    std::string linha = "\"Peça " + std::to_string(i) + " 😀\"";
+    if (i % 5 == 0) linha += "\xff";
+    if (i % 7 == 0) linha += "\xe2\x82";
+    if (i % 9000 == 0) {
+      for (int j = 0; j < 200'000; ++j) linha += "é";
+    }
+    linha += '\n';
+    texto += linha;
+    json::acrescentar_em_ascii(esperado, linha);
+  }
+  std::string saida;
+  json::acrescentar_em_ascii(saida, texto);
+  EXPECT_TRUE(saida == esperado);
+}
+
 }  // namespace

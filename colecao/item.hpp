@@ -15,6 +15,7 @@
 
 #include "colecao/erro.hpp"
 #include "colecao/json.hpp"
+#include "colecao/paralelo.hpp"
 
 enum class Tipo : std::uint8_t { moeda, cedula, selo, carta, medalha, outro };
 
@@ -136,6 +137,38 @@ void itens_para_json(std::span<const Item> itens, json::Escritor& escritor);
 inline void item_para_json(std::span<const Item> itens, json::Escritor& escritor) {
   itens_para_json(itens, escritor);
 }
+// A list of pieces as itens_para_json writes it, made on several processors: each run of the
+// pieces is written on its own as a list at the level of the writer the whole list is for, and
+// the runs' elements joined by "," are the whole list's elements, byte for byte. The runs are
+// taken in order, so the first are ready first. The pieces must stay as they are while the
+// object lives; its destructor waits for the work.
+class ListaEmPartes {
+ public:
+  // Whether a list of `n` pieces is long enough to be worth it on this machine.
+  static bool vale_a_pena(std::size_t n);
+  // Starts writing; `estimativa` is about the length of the whole list.
+  ListaEmPartes(std::span<const Item> itens, json::Escritor::Nivel nivel, std::size_t estimativa);
+
+  std::size_t partes() const { return partes_.size(); }
+  // Run k's own list, once written.
+  const std::string& parte(std::size_t k);
+  // What run k adds to the whole list, once written: the first run "[" and its elements, each
+  // other its elements, which follow a ","; the last run the list's end as well.
+  std::string_view pedaco(std::size_t k);
+  // Appends the whole list to `saida` once every run is written, copied on several processors.
+  void juntar_em(std::string& saida);
+
+ private:
+  std::span<const Item> itens_;
+  json::Escritor::Nivel nivel_;
+  std::size_t estimativa_;
+  std::vector<std::string> partes_;
+  paralelo::EmOrdem trabalho_;  // last: the first to go, once the work is done
+};
+
+// itens_para_json on several processors where the list is long enough; the same bytes.
+void itens_para_json_em_partes(std::span<const Item> itens, json::Escritor& escritor);
+
 // One suggestion object: {"tipo":"carta","confianca":0.93,"linha":null}.
 void sugestao_para_json(const Sugestao& sugestao, json::Escritor& escritor);
 

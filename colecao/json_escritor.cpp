@@ -198,6 +198,19 @@ Escritor Escritor::formatado(std::string& saida, std::size_t profundidade) {
   return Escritor(saida, true, profundidade);
 }
 
+Escritor::Nivel Escritor::nivel() const {
+  return {formatado_, profundidade_};
+}
+
+Escritor Escritor::no_nivel(std::string& saida, Nivel nivel) {
+  return Escritor(saida, nivel.formatado, nivel.profundidade);
+}
+
+std::string& Escritor::saida_do_proximo_valor() {
+  antes_do_valor();
+  return saida_;
+}
+
 void Escritor::quebra() {
   saida_ += '\n';
   saida_.append(2 * profundidade_, ' ');

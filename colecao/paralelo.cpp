@@ -94,4 +94,51 @@ void juntos(std::span<const std::function<void()>> tarefas, bool em_paralelo) {
   grupo.concluir();
 }
 
+EmOrdem::EmOrdem(std::size_t n, std::function<void(std::size_t)> tarefa)
+    : n_(n), tarefa_(std::move(tarefa)), feitas_(std::make_unique<std::atomic<bool>[]>(n)) {
+  const std::size_t threads = std::min<std::size_t>(processadores(), n);
+  for (std::size_t i = 0; i < threads; ++i) {
+    try {
+      threads_.emplace_back([this] { trabalhar(); });
+    } catch (const std::system_error&) {
+      break;  // the tasks left are run by whoever waits for them
+    }
+  }
+}
+
+EmOrdem::~EmOrdem() {
+  for (auto& t : threads_) t.join();
+}
+
+void EmOrdem::executar(std::size_t k) {
+  try {
+    tarefa_(k);
+  } catch (...) {
+    std::lock_guard lock(mutex_);
+    if (!excecao_) excecao_ = std::current_exception();
+  }
+  feitas_[k].store(true, std::memory_order_release);
+  feitas_[k].notify_all();
+}
+
+void EmOrdem::trabalhar() {
+  for (std::size_t k; (k = proxima_.fetch_add(1)) < n_;) executar(k);
+}
+
+void EmOrdem::esperar(std::size_t k) {
+  while (!feitas_[k].load(std::memory_order_acquire)) {
+    if (proxima_.load() <= k) {
+      if (const std::size_t j = proxima_.fetch_add(1); j < n_) executar(j);
+    } else {
+      feitas_[k].wait(false, std::memory_order_acquire);
+    }
+  }
+  std::lock_guard lock(mutex_);
+  if (excecao_) std::rethrow_exception(excecao_);
+}
+
+void EmOrdem::esperar_todas() {
+  for (std::size_t k = 0; k < n_; ++k) esperar(k);
+}
+
 }  // namespace paralelo

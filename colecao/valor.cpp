@@ -8,9 +8,13 @@
 #include <cstddef>
 
 #include "colecao/item.hpp"
+#include "colecao/paralelo.hpp"
 
 namespace valor {
 namespace {
+
+// Pieces whose ranges are worth a processor of their own.
+constexpr std::size_t FAIXAS_POR_PROCESSADOR = 512;
 
 // The same day 36 months earlier, clamped to the end of a shorter month.
 std::chrono::year_month_day tres_anos_antes(std::chrono::year_month_day dia) {
@@ -149,12 +153,19 @@ std::optional<Faixa> faixa_estimada(const Item& item, std::string_view hoje) {
 }
 
 Resumo resumir(std::span<const Item> itens, std::string_view hoje) {
+  // Each piece's range on its own, on several processors; the sums then in the pieces' order, so
+  // that they come out the same to the last bit.
+  std::vector<std::optional<Faixa>> faixas(itens.size());
+  paralelo::repartir(itens.size(), FAIXAS_POR_PROCESSADOR, [&](std::size_t inicio, std::size_t fim) {
+    for (std::size_t i = inicio; i < fim; ++i) faixas[i] = faixa_estimada(itens[i], hoje);
+  });
   Resumo resumo;
-  for (const Item& item : itens) {
+  for (std::size_t i = 0; i < itens.size(); ++i) {
+    const Item& item = itens[i];
     resumo.pecas += item.quantidade;
     ++resumo.por_tipo[item.tipo];
     if (item.compra) resumo.pago[item.compra->moeda] += item.compra->valor;
-    if (auto faixa = faixa_estimada(item, hoje)) {
+    if (const auto& faixa = faixas[i]) {
       const auto q = static_cast<double>(item.quantidade);
       auto& soma = resumo.estimado[faixa->moeda];
       soma[0] += faixa->minimo * q;

@@ -128,7 +128,7 @@ void visao_para_json(const VisaoColecao& visao, json::Escritor& escritor) {
   escritor.chave("moeda");
   escritor.texto(visao.moeda);
   escritor.chave("itens");
-  item::item_para_json(visao.itens, escritor);
+  item::itens_para_json_em_partes(visao.itens, escritor);
   escritor.chave("resumo");
   resumo_para_json(visao.resumo, escritor);
   escritor.fechar_objeto();

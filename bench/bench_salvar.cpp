@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "bench/amostra.hpp"
 #include "colecao/acervo.hpp"
@@ -84,6 +85,9 @@ void BM_SalvarItem(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(salvo - inicio).count());
     salvando += std::chrono::duration<double>(salvo - inicio).count();
 
+    // A save lets the copy it pruned go on a thread of its own after it returns, which gives the
+    // copy's blocks back to the disk: that is over before the reference is timed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     // The same bytes the save just wrote.
     const auto texto = acervo::ler_arquivo(*pasta / "colecao.json");
     if (!texto) return state.SkipWithError("read failed");

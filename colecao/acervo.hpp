@@ -99,6 +99,15 @@ std::expected<void, Erro> gravar_seguro(
     const std::filesystem::path& alvo, std::string_view conteudo,
     const std::function<std::expected<void, Erro>()>& antes_de_trocar = {});
 
+// A content handed over a piece at a time, in order, while it is being made: each call answers
+// the next piece, waiting for it if need be, and nothing after the last. The pieces stay where
+// they are until the write that takes them returns.
+using Pedacos = std::function<std::optional<std::string_view>()>;
+// The same write of a content given in pieces, each written as soon as it comes.
+std::expected<void, Erro> gravar_seguro(
+    const std::filesystem::path& alvo, const Pedacos& pedacos,
+    const std::function<std::expected<void, Erro>()>& antes_de_trocar = {});
+
 // --- Stored photo paths ---
 // A stored `arquivo` or `miniatura` is "fotos" or "miniaturas", a separator ("/" or "\")
 // and a file name: exactly two plain components, nothing that climbs or starts at a root.
@@ -148,25 +157,33 @@ bool pertence_a_colecao(const std::filesystem::path& pasta, const std::filesyste
 // once the new file is in place are the copies beyond the newest 20 deleted; a save that fails
 // takes back the copy it made, so refused saves never push older copies out. The collection is
 // not changed.
-std::expected<void, Erro> gravar_colecao(const Colecao& colecao);
+//
+// `ao_lado`, when given, runs on another thread while the save goes to disk, with the collection
+// as it is saved (it may only read it); the save returns once it is done too, and throws again
+// what it threw when the save succeeded.
+std::expected<void, Erro> gravar_colecao(const Colecao& colecao,
+                                         const std::function<void()>& ao_lado = {});
 
 // --- Changing pieces ---
 // Each operation changes the collection in memory and saves it; after a failed save the
 // collection in memory is as it was before the call and the save's error is the answer.
+// `ao_gravar` is the save's `ao_lado` (gravar_colecao).
 
 // A new id that no piece of `itens` carries.
 std::string id_livre(const std::vector<Item>& itens);
 
 // Replaces the stored piece with the same id by `item` (validated, photos checked); keeps the
 // stored `criado` and sets `alterado` to now.
-std::expected<void, Erro> salvar_item(Colecao& colecao, Item item);
+std::expected<void, Erro> salvar_item(Colecao& colecao, Item item,
+                                      const std::function<void()>& ao_gravar = {});
 // Appends pieces (validated, without photos, with a new id when theirs is empty or taken);
 // answers how many.
 std::expected<std::uint64_t, Erro> acrescentar_itens(Colecao& colecao, std::vector<Item> itens);
 // Takes every photo whose `arquivo` is `arquivo` off the piece; once no piece uses that file,
 // it goes to "lixeira".
 std::expected<void, Erro> tirar_foto(Colecao& colecao, std::string_view id,
-                                     std::string_view arquivo);
+                                     std::string_view arquivo,
+                                     const std::function<void()>& ao_gravar = {});
 
 // --- Removed pieces ---
 
@@ -177,11 +194,13 @@ std::string lista_para_json(std::span<const Item> itens);
 // Moves a piece to removidos.json and its photo files that no piece uses any more to
 // "lixeira"; answers the removed piece. When the collection's save fails, the piece is put
 // back but stays listed in removidos.json (in both files rather than in neither).
-std::expected<Item, Erro> remover_item(Colecao& colecao, std::string_view id);
+std::expected<Item, Erro> remover_item(Colecao& colecao, std::string_view id,
+                                       const std::function<void()>& ao_gravar = {});
 // The removed pieces of the collection folder, the last removed first.
 std::expected<std::vector<Item>, Erro> removidos(const std::filesystem::path& pasta);
 // Brings back the last removed piece with this id, with its photo files (a new id when its
 // own is taken). Saves the collection, then removidos.json without it.
-std::expected<void, Erro> restaurar_item(Colecao& colecao, std::string_view id);
+std::expected<void, Erro> restaurar_item(Colecao& colecao, std::string_view id,
+                                         const std::function<void()>& ao_gravar = {});
 
 }  // namespace acervo

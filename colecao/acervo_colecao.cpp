@@ -11,6 +11,8 @@
 #include <future>
 #include <optional>
 #include <span>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "colecao/acervo.hpp"
@@ -29,25 +31,33 @@ constexpr std::size_t BYTES_POR_PECA = 1024;
 constexpr std::string_view CHAVES_DOS_DADOS[] = {"versao", "nome", "moeda", "itens"};
 constexpr json::Registro DADOS{item::esperado_dados, CHAVES_DOS_DADOS, 0b1111};
 
-// Pieces that make a part of the text worth a processor of its own.
-constexpr std::size_t PECAS_POR_PARTE = 1024;
-// How the pretty list of pieces starts and ends at the items' depth.
-constexpr std::string_view INICIO_DA_LISTA = "[\n";
-constexpr std::string_view FIM_DA_LISTA = "\n  ]";
+// colecao.json's text. On a large collection its list of pieces is made on several processors
+// while the text goes to the disk (item::ListaEmPartes), and the text is the header, written with
+// an empty list, with the list in that list's place. Each run of the list, and the header, read on
+// their own, which is how the text is checked part by part.
+class TextoDaColecao {
+ public:
+  // `estimativa` is the expected size: reserving it spares the text's growth by doubling, which
+  // copies and touches fresh memory again at every step on a large collection.
+  TextoDaColecao(const Colecao& colecao, std::size_t estimativa);
+  // The text's pieces in order, each as soon as it is made.
+  Pedacos pedacos();
+  // Returns once the whole text is made.
+  void esperar();
+  // Whether the text reads back as a collection file, in parts where it was made in parts; where
+  // a part fails, or it was made in one go, one reading of the whole text says where it fails.
+  std::expected<void, json::Falha> conferir();
 
-// colecao.json's text. On a large collection it is made in parts on several processors: a part
-// is the pretty list of a run of pieces at the items' depth ("[\n    {...},\n    {...}\n  ]"),
-// and the text's list is the parts joined, byte for byte what one writer makes of all the
-// pieces. Each part, and the header with an empty list, read on their own, which is how the
-// text is checked part by part.
-struct TextoDaColecao {
-  std::string texto;
-  std::string cabecalho;            // the text with no pieces, when made in parts
-  std::vector<std::string> partes;  // none when made in one go
+ private:
+  std::string cabecalho_;  // the whole text when made in one go
+  std::size_t lista_ = 0;  // where the header's empty list stands
+  std::optional<item::ListaEmPartes> itens_;
 };
 
-// Pretty, two spaces per level, no line break after the closing brace.
-void escrever_colecao(const Colecao& colecao, std::span<const Item> itens, std::string& texto) {
+// Pretty, two spaces per level, no line break after the closing brace. Answers where the list of
+// pieces starts in the text.
+std::size_t escrever_colecao(const Colecao& colecao, std::span<const Item> itens,
+                             std::string& texto) {
   auto escritor = json::Escritor::formatado(texto);
   escritor.abrir_objeto();
   escritor.chave("versao");
@@ -57,109 +67,68 @@ void escrever_colecao(const Colecao& colecao, std::span<const Item> itens, std::
   escritor.chave("moeda");
   escritor.texto(colecao.moeda);
   escritor.chave("itens");
+  const std::size_t lista = texto.size();
   item::itens_para_json(itens, escritor);
   escritor.fechar_objeto();
+  return lista;
 }
 
-// The pretty lists of `n` runs of the pieces, at the items' depth, written at the same time.
-std::vector<std::string> listas_em_partes(std::span<const Item> itens, std::size_t n,
-                                          std::size_t estimativa) {
-  std::vector<std::string> partes(n);
-  std::vector<std::function<void()>> tarefas;
-  for (std::size_t k = 0; k < n; ++k) {
-    tarefas.emplace_back([&, k] {
-      const std::size_t inicio = itens.size() * k / n, fim = itens.size() * (k + 1) / n;
-      // Written in a string of the task's own: the parts' string records lie side by side, and
-      // every append to one would take its neighbours' away from the other processors.
-      std::string parte;
-      parte.reserve(estimativa / n + 4096);
-      auto escritor = json::Escritor::formatado(parte, 1);
-      item::itens_para_json(itens.subspan(inicio, fim - inicio), escritor);
-      partes[k] = std::move(parte);
-    });
+TextoDaColecao::TextoDaColecao(const Colecao& colecao, std::size_t estimativa) {
+  if (!item::ListaEmPartes::vale_a_pena(colecao.itens.size())) {
+    cabecalho_.reserve(estimativa);
+    escrever_colecao(colecao, colecao.itens, cabecalho_);
+    return;
   }
-  paralelo::juntos(tarefas);
-  return partes;
+  lista_ = escrever_colecao(colecao, {}, cabecalho_);
+  // The list is a member of the document's object: pretty, one level down.
+  itens_.emplace(colecao.itens, json::Escritor::Nivel{true, 1}, estimativa);
 }
 
-// The header with its empty list replaced by "[", the parts' pieces joined by "," and the end
-// of the list; nothing when the header or a part is not laid out so.
-std::optional<std::string> juntar(std::string_view cabecalho, std::span<const std::string> partes) {
-  const std::size_t lista = cabecalho.rfind("[]");
-  const bool juntaveis =
-      lista != std::string_view::npos && std::ranges::all_of(partes, [](std::string_view p) {
-        return p.starts_with(INICIO_DA_LISTA) && p.ends_with(FIM_DA_LISTA);
-      });
-  if (!juntaveis) return std::nullopt;
-  const auto pecas = [](std::string_view parte) {
-    return parte.substr(1, parte.size() - 1 - FIM_DA_LISTA.size());
+Pedacos TextoDaColecao::pedacos() {
+  // The header up to its empty list "[]", the list's runs with a "," between each two, and the
+  // rest of the header.
+  return [this, i = std::size_t{0}]() mutable -> std::optional<std::string_view> {
+    const std::string_view cabecalho = cabecalho_;
+    const std::size_t p = itens_ ? itens_->partes() : 0;
+    const std::size_t j = i++;
+    if (!itens_) return j == 0 ? std::optional(cabecalho) : std::nullopt;
+    if (j == 0) return cabecalho.substr(0, lista_);
+    if (j == 2 * p) return cabecalho.substr(lista_ + 2);
+    if (j > 2 * p) return std::nullopt;
+    if (j % 2 == 1) return itens_->pedaco(j / 2);
+    return ",";
   };
-  const std::string_view antes = cabecalho.substr(0, lista + 1);
-  const std::string_view depois = cabecalho.substr(lista + 2);
-  std::vector<std::size_t> onde(partes.size());
-  std::size_t tamanho = antes.size();
-  for (std::size_t k = 0; k < partes.size(); ++k) {
-    tamanho += k > 0;
-    onde[k] = tamanho;
-    tamanho += pecas(partes[k]).size();
-  }
-  tamanho += FIM_DA_LISTA.size() + depois.size();
-  std::string texto;
-  texto.resize_and_overwrite(tamanho, [&](char* dados, std::size_t total) {
-    std::ranges::copy(antes, dados);
-    std::vector<std::function<void()>> copias;
-    for (std::size_t k = 0; k < partes.size(); ++k) {
-      copias.emplace_back([&, k] {
-        if (k > 0) dados[onde[k] - 1] = ',';
-        std::ranges::copy(pecas(partes[k]), dados + onde[k]);
-      });
-    }
-    paralelo::juntos(copias);
-    std::ranges::copy(FIM_DA_LISTA, dados + total - depois.size() - FIM_DA_LISTA.size());
-    std::ranges::copy(depois, dados + total - depois.size());
-    return total;
-  });
-  return texto;
 }
 
-// `estimativa` is the expected size: reserving it spares the text's growth by doubling, which
-// copies and touches fresh memory again at every step on a large collection.
-TextoDaColecao texto_da_colecao(const Colecao& colecao, std::size_t estimativa) {
-  TextoDaColecao t;
-  const std::size_t n =
-      std::min<std::size_t>(paralelo::processadores(), colecao.itens.size() / PECAS_POR_PARTE);
-  if (n >= 2) {
-    escrever_colecao(colecao, {}, t.cabecalho);
-    t.partes = listas_em_partes(colecao.itens, n, estimativa);
-    if (auto junto = juntar(t.cabecalho, t.partes)) {
-      t.texto = std::move(*junto);
-      return t;
-    }
-    t = {};
+void TextoDaColecao::esperar() {
+  if (itens_) {
+    for (std::size_t k = 0; k < itens_->partes(); ++k) itens_->parte(k);
   }
-  t.texto.reserve(estimativa);
-  escrever_colecao(colecao, colecao.itens, t.texto);
-  return t;
 }
 
-// Whether the text reads back as a collection file, in parts where it was made in parts; where
-// a part fails, or it was made in one go, one reading of the whole text says where it fails.
-std::expected<void, json::Falha> conferir(const TextoDaColecao& t) {
-  if (!t.partes.empty()) {
-    std::vector<char> certas(t.partes.size() + 1, 0);
-    std::vector<std::function<void()>> tarefas;
-    for (std::size_t k = 0; k < t.partes.size(); ++k) {
-      tarefas.emplace_back([&, k] {
-        json::Leitor leitor(t.partes[k]);
-        certas[k] = item::itens_de_json(leitor) && leitor.fim();
-      });
-    }
-    tarefas.emplace_back(
-        [&] { certas.back() = static_cast<bool>(dados_de_json(t.cabecalho)); });
-    paralelo::juntos(tarefas);
-    if (std::ranges::all_of(certas, [](char certa) { return certa != 0; })) return {};
+std::expected<void, json::Falha> TextoDaColecao::conferir() {
+  if (!itens_) {
+    if (auto lido = dados_de_json(cabecalho_); !lido) return std::unexpected(lido.error());
+    return {};
   }
-  if (auto lido = dados_de_json(t.texto); !lido) return std::unexpected(lido.error());
+  const std::size_t p = itens_->partes();
+  std::vector<char> certas(p + 1, 0);
+  {
+    paralelo::EmOrdem leituras(p + 1, [&](std::size_t k) {
+      if (k == p) {
+        certas[k] = static_cast<bool>(dados_de_json(cabecalho_));
+        return;
+      }
+      json::Leitor leitor(itens_->parte(k));
+      certas[k] = item::itens_de_json(leitor) && leitor.fim();
+    });
+    leituras.esperar_todas();
+  }
+  if (std::ranges::all_of(certas, [](char certa) { return certa != 0; })) return {};
+  std::string texto(std::string_view(cabecalho_).substr(0, lista_));
+  itens_->juntar_em(texto);
+  texto += std::string_view(cabecalho_).substr(lista_ + 2);
+  if (auto lido = dados_de_json(texto); !lido) return std::unexpected(lido.error());
   return {};
 }
 
@@ -231,6 +200,22 @@ std::expected<Copia, Erro> guardar_copia(const fs::path& pasta, const fs::path& 
   return copia;
 }
 
+// Deletes a copy beyond the newest 20; a copy that cannot be deleted still counts as gone, and
+// only files are ever deleted. Where the disk is told of every freed block at once, the last
+// reference to a file takes about as long to go as its blocks took to write: the entry is
+// removed here while the file is held open, and a thread of its own lets the file go, which gives
+// its blocks back.
+void podar(const fs::path& velha) {
+  const int fd = ::open(velha.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  ::unlink(velha.c_str());
+  if (fd < 0) return;
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
+}
+
 // The path with links and "." or ".." resolved as far as it exists; lexically beyond that.
 fs::path resolvido(const fs::path& caminho) {
   std::error_code erro;
@@ -290,7 +275,8 @@ bool e_copia_da_colecao(std::string_view nome) {
          texto_do_caminho(fs::path(nome)) == nome;
 }
 
-std::expected<void, Erro> gravar_colecao(const Colecao& colecao) {
+std::expected<void, Erro> gravar_colecao(const Colecao& colecao,
+                                         const std::function<void()>& ao_lado) {
   const fs::path arquivo = colecao.pasta / "colecao.json";
   struct stat st {};
   // The new text is mostly the old one: its size with some room to grow, else a piece's
@@ -315,25 +301,36 @@ std::expected<void, Erro> gravar_colecao(const Colecao& colecao) {
     }
     return std::unexpected(std::move(erro));
   };
-  const TextoDaColecao texto = texto_da_colecao(colecao, estimativa);
-  // The text is checked while the verified write puts it on the disk; only a text that reads
-  // back may replace the file, and a text that does not read is the answer even when the write
-  // failed too.
-  auto conferencia = std::async(std::launch::async | std::launch::deferred,
-                                [&] { return conferir(texto); });
+  TextoDaColecao texto(colecao, estimativa);
+  // Once the text is made, it is checked and `ao_lado` runs while the verified write puts the
+  // text on the disk; only a text that reads back may replace the file, and a text that does not
+  // read is the answer even when the write failed too. The futures' destructors wait for their
+  // tasks on every way out, before the text goes.
+  auto conferencia = std::async(std::launch::async | std::launch::deferred, [&] {
+    texto.esperar();
+    return texto.conferir();
+  });
+  std::future<void> lado;
+  if (ao_lado) {
+    lado = std::async(std::launch::async | std::launch::deferred, [&] {
+      texto.esperar();
+      ao_lado();
+    });
+  }
   std::optional<std::expected<void, json::Falha>> conferido;
   const auto lido = [&]() -> std::expected<void, Erro> {
     if (!conferido) conferido = conferencia.get();
     if (!*conferido) return std::unexpected(erro_de_json(arquivo, conferido->error()));
     return {};
   };
-  const auto gravado = gravar_seguro(arquivo, texto.texto, lido);
+  const auto gravado = gravar_seguro(arquivo, texto.pedacos(), lido);
   if (auto l = lido(); !l) return falhou(l.error());
   if (!gravado) return falhou(gravado.error());
-  // A copy that cannot be deleted still counts as gone, and only files are ever deleted.
   if (copia) {
-    for (const fs::path& velha : copia->a_podar) ::unlink(velha.c_str());
+    for (const fs::path& velha : copia->a_podar) podar(velha);
   }
+  // What `ao_lado` threw is thrown again only now that the save has succeeded.
+  if (lado.valid()) lado.get();
   return {};
 }
 

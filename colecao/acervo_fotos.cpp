@@ -25,25 +25,26 @@ bool separador(char c) {
 
 // Stored paths may come from Windows, so "\" separates as "/" does; std::filesystem on
 // Linux would take "\" as part of a name.
+// Allocates nothing: removing a piece checks its photos against every photo of the collection.
 std::optional<CaminhoDeFoto> partes_da_foto(std::string_view caminho) {
   if (caminho.empty() || separador(caminho.front())) return std::nullopt;  // a root
-  std::vector<std::string_view> partes;
+  std::string_view partes[2];
+  std::size_t n = 0;
   std::size_t i = 0;
   while (i < caminho.size()) {
     std::size_t fim = i;
     while (fim < caminho.size() && !separador(caminho[fim])) ++fim;
     const std::string_view parte = caminho.substr(i, fim - i);
     i = fim + 1;
-    if (parte.empty() || (parte == "." && !partes.empty())) continue;
-    // A leading ".", any "..", and a name no file system can hold break the rule.
-    if (parte == "." || parte == ".." || parte.find('\0') != std::string_view::npos) {
+    if (parte.empty() || (parte == "." && n > 0)) continue;
+    // A leading ".", any "..", a name no file system can hold, and a third component break
+    // the rule.
+    if (parte == "." || parte == ".." || parte.find('\0') != std::string_view::npos || n == 2) {
       return std::nullopt;
     }
-    partes.push_back(parte);
+    partes[n++] = parte;
   }
-  if (partes.size() != 2 || (partes[0] != "fotos" && partes[0] != "miniaturas")) {
-    return std::nullopt;
-  }
+  if (n != 2 || (partes[0] != "fotos" && partes[0] != "miniaturas")) return std::nullopt;
   return CaminhoDeFoto{partes[0], partes[1]};
 }
 
@@ -99,9 +100,16 @@ void recolher_fotos(const fs::path& pasta, const std::vector<Item>& itens,
   for (const std::string& caminho : caminhos) {
     const auto partes = partes_da_foto(caminho);
     if (!partes) continue;
-    // Compared by the file they name: "fotos/a.jpg" and its Windows spelling are one file.
+    // Compared by the file they name: "fotos/a.jpg" and its Windows spelling are one file. A
+    // path whose last character is no separator or "." ends with its file's name: when that is
+    // not this name, the path names another file and is passed over unread.
     const bool em_uso = std::ranges::any_of(itens, [&](const Item& item) {
       return std::ranges::any_of(item.fotos, [&](const Foto& foto) {
+        const std::string_view outro = foto.arquivo;
+        if (!outro.empty() && !separador(outro.back()) && outro.back() != '.' &&
+            !outro.ends_with(partes->nome)) {
+          return false;
+        }
         const auto outra = partes_da_foto(foto.arquivo);
         return outra && outra->pasta == partes->pasta && outra->nome == partes->nome;
       });

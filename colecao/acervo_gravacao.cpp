@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/sendfile.h>
+#include <sys/types.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <span>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -78,6 +82,43 @@ std::expected<std::string, std::error_code> ler_ate_o_fim(int fd, std::size_t ca
     if (erro) return std::unexpected(erro);
     if (total < capacidade || capacidade == limite) return conteudo;
     capacidade = std::min(capacidade * 2, limite);
+  }
+}
+
+// Written bytes of a verified write that are handed to the disk at once.
+constexpr off_t LOTE_AO_DISCO = off_t{1} << 20;
+
+// Whether the regular file holds exactly the pieces of `conteudo`, one after the other. It is
+// read back a slice at a time into one small buffer and compared as it comes: a buffer the size
+// of the file would be fresh memory to fault in on every save of a large collection.
+std::expected<bool, std::error_code> tem_o_conteudo(const fs::path& caminho,
+                                                    std::span<const std::string_view> conteudo) {
+  Descritor arquivo;
+  struct stat st {};
+  if (auto aberto = abrir_regular(caminho, arquivo, st); !aberto) {
+    return std::unexpected(aberto.error());
+  }
+  constexpr std::size_t FATIA = 128 * 1024;
+  const auto lido = std::make_unique_for_overwrite<char[]>(FATIA);
+  std::size_t resta = 0;
+  for (const std::string_view pedaco : conteudo) resta += pedaco.size();
+  std::size_t i = 0;
+  std::string_view pedaco = conteudo.empty() ? std::string_view() : conteudo[0];
+  for (;;) {
+    // One byte beyond the content, so that a longer file shows.
+    const std::size_t pedido = std::min(FATIA, resta + 1);
+    auto n = ler_ate_encher(arquivo.fd, lido.get(), pedido);
+    if (!n) return std::unexpected(n.error());
+    if (*n > resta) return false;
+    resta -= *n;
+    for (std::string_view fatia(lido.get(), *n); !fatia.empty();) {
+      while (pedaco.empty()) pedaco = conteudo[++i];
+      const std::size_t m = std::min(fatia.size(), pedaco.size());
+      if (fatia.substr(0, m) != pedaco.substr(0, m)) return false;
+      fatia.remove_prefix(m);
+      pedaco.remove_prefix(m);
+    }
+    if (*n < pedido) return resta == 0;
   }
 }
 
@@ -208,6 +249,18 @@ std::expected<void, std::error_code> copiar_arquivo(const fs::path& origem,
 std::expected<void, Erro> gravar_seguro(
     const fs::path& alvo, std::string_view conteudo,
     const std::function<std::expected<void, Erro>()>& antes_de_trocar) {
+  return gravar_seguro(
+      alvo,
+      [&, dado = false]() mutable -> std::optional<std::string_view> {
+        if (std::exchange(dado, true)) return std::nullopt;
+        return conteudo;
+      },
+      antes_de_trocar);
+}
+
+std::expected<void, Erro> gravar_seguro(
+    const fs::path& alvo, const Pedacos& pedacos,
+    const std::function<std::expected<void, Erro>()>& antes_de_trocar) {
   // A root or an empty path has no folder part of its own: the temporary file goes to the
   // current folder, never into the root.
   const fs::path pasta = alvo.relative_path().empty() ? fs::path(".") : alvo.parent_path();
@@ -218,24 +271,36 @@ std::expected<void, Erro> gravar_seguro(
   }
   const fs::path temporario = pasta / ("." + nome_do_alvo(alvo) + ".gravando");
 
+  std::vector<std::string_view> conteudo;
   {
     Descritor arquivo{::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
     if (arquivo.fd < 0) return std::unexpected(erro_de_gravacao(temporario, erro_do_sistema()));
-    if (auto escrito = escrever_tudo(arquivo.fd, conteudo); !escrito) {
-      if (!escrito.error()) {
-        return std::unexpected(
-            Erro::gravacao(texto_do_caminho(temporario), "failed to write whole buffer"));
+    off_t escrito = 0, enviado = 0;
+    while (const auto pedaco = pedacos()) {
+      if (auto certo = escrever_tudo(arquivo.fd, *pedaco); !certo) {
+        if (!certo.error()) {
+          return std::unexpected(
+              Erro::gravacao(texto_do_caminho(temporario), "failed to write whole buffer"));
+        }
+        return std::unexpected(erro_de_gravacao(temporario, certo.error()));
       }
-      return std::unexpected(erro_de_gravacao(temporario, escrito.error()));
+      conteudo.push_back(*pedaco);
+      escrito += static_cast<off_t>(pedaco->size());
+      // The disk starts on what is written while the rest is being made; only a hint, the
+      // flush below waits for all of it and tells its failures.
+      if (escrito - enviado >= LOTE_AO_DISCO) {
+        ::sync_file_range(arquivo.fd, enviado, escrito - enviado, SYNC_FILE_RANGE_WRITE);
+        enviado = escrito;
+      }
     }
     if (::fsync(arquivo.fd) != 0) {
       return std::unexpected(erro_de_gravacao(temporario, erro_do_sistema()));
     }
   }
 
-  auto lido = ler_arquivo(temporario);
-  if (!lido) return std::unexpected(erro_de_leitura(temporario, lido.error()));
-  if (*lido != conteudo) {
+  auto igual = tem_o_conteudo(temporario, conteudo);
+  if (!igual) return std::unexpected(erro_de_leitura(temporario, igual.error()));
+  if (!*igual) {
     ::unlink(temporario.c_str());
     return std::unexpected(erro_de_conferencia(alvo, idioma::frase("msg-gravado-nao-confere")));
   }

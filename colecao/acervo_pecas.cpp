@@ -27,7 +27,8 @@ std::string id_livre(const std::vector<Item>& itens) {
   return id_fora_de([&](const std::string& id) { return id_em_uso(itens, id); });
 }
 
-std::expected<void, Erro> salvar_item(Colecao& colecao, Item peca) {
+std::expected<void, Erro> salvar_item(Colecao& colecao, Item peca,
+                                      const std::function<void()>& ao_gravar) {
   if (auto valido = item::validar_item(peca); !valido) return valido;
   if (auto fotos = conferir_fotos(colecao.pasta, peca.fotos); !fotos) return fotos;
   const auto guardada = std::ranges::find(colecao.itens, peca.id, &Item::id);
@@ -37,7 +38,7 @@ std::expected<void, Erro> salvar_item(Colecao& colecao, Item peca) {
   peca.criado = guardada->criado;
   peca.alterado = item::agora();
   std::swap(*guardada, peca);
-  if (auto gravado = gravar_colecao(colecao); !gravado) {
+  if (auto gravado = gravar_colecao(colecao, ao_gravar); !gravado) {
     std::swap(*guardada, peca);
     return gravado;
   }
@@ -69,14 +70,15 @@ std::expected<std::uint64_t, Erro> acrescentar_itens(Colecao& colecao, std::vect
 }
 
 std::expected<void, Erro> tirar_foto(Colecao& colecao, std::string_view id,
-                                     std::string_view arquivo) {
+                                     std::string_view arquivo,
+                                     const std::function<void()>& ao_gravar) {
   const auto peca = std::ranges::find(colecao.itens, id, &Item::id);
   if (peca == colecao.itens.end()) {
     return std::unexpected(Erro::item_nao_encontrado(std::string(id)));
   }
   std::vector<Foto> antes = peca->fotos;
   std::erase_if(peca->fotos, [&](const Foto& foto) { return foto.arquivo == arquivo; });
-  if (auto gravado = gravar_colecao(colecao); !gravado) {
+  if (auto gravado = gravar_colecao(colecao, ao_gravar); !gravado) {
     peca->fotos = std::move(antes);
     return gravado;
   }

@@ -40,7 +40,8 @@ std::string lista_para_json(std::span<const Item> itens) {
   return texto;
 }
 
-std::expected<Item, Erro> remover_item(Colecao& colecao, std::string_view id) {
+std::expected<Item, Erro> remover_item(Colecao& colecao, std::string_view id,
+                                       const std::function<void()>& ao_gravar) {
   const auto posicao = std::ranges::find(colecao.itens, id, &Item::id);
   if (posicao == colecao.itens.end()) {
     return std::unexpected(Erro::item_nao_encontrado(std::string(id)));
@@ -56,7 +57,7 @@ std::expected<Item, Erro> remover_item(Colecao& colecao, std::string_view id) {
   const auto indice = posicao - colecao.itens.begin();
   Item removido = std::move(*posicao);
   colecao.itens.erase(posicao);
-  if (auto gravado = gravar_colecao(colecao); !gravado) {
+  if (auto gravado = gravar_colecao(colecao, ao_gravar); !gravado) {
     // removidos.json keeps its copy: the piece is then in both files, never in neither.
     colecao.itens.insert(colecao.itens.begin() + indice, std::move(removido));
     return std::unexpected(gravado.error());
@@ -74,7 +75,8 @@ std::expected<std::vector<Item>, Erro> removidos(const fs::path& pasta) {
   return lista;
 }
 
-std::expected<void, Erro> restaurar_item(Colecao& colecao, std::string_view id) {
+std::expected<void, Erro> restaurar_item(Colecao& colecao, std::string_view id,
+                                         const std::function<void()>& ao_gravar) {
   const fs::path arquivo = arquivo_de_removidos(colecao.pasta);
   auto lista = ler_lista(arquivo);
   if (!lista) return std::unexpected(lista.error());
@@ -91,7 +93,7 @@ std::expected<void, Erro> restaurar_item(Colecao& colecao, std::string_view id) 
     peca.id = id_livre(colecao.itens);
   }
   colecao.itens.push_back(std::move(peca));
-  if (auto gravado = gravar_colecao(colecao); !gravado) {
+  if (auto gravado = gravar_colecao(colecao, ao_gravar); !gravado) {
     colecao.itens.pop_back();
     return gravado;
   }

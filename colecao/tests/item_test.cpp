@@ -406,6 +406,42 @@ TEST(ItemEscrita, RoundTripInEveryLayoutAndForm) {
   }
 }
 
+// A long list is written in runs on several processors: inside any writer, in either layout and
+// at any depth, it is byte for byte the list one writer makes; so is a short one, written in one go.
+TEST(ItemEscrita, ListWrittenInRunsIsTheListWrittenInOneGo) {
+  std::vector<Item> itens;
+  for (int i = 0; i < 3001; ++i) {
+    Item p = i % 2 == 0 ? peca_completa() : Item::novo(Tipo::moeda, " peça " + std::to_string(i));
+    p.id = std::to_string(i);
+    p.notas.append(static_cast<std::size_t>(i % 97), 'n');
+    itens.push_back(std::move(p));
+  }
+  const auto no_objeto = [](std::span<const Item> lista, bool formatado, bool em_partes) {
+    std::string s;
+    auto e = formatado ? json::Escritor::formatado(s) : json::Escritor::compacto(s);
+    e.abrir_objeto();
+    e.chave("antes");
+    e.nulo();
+    e.chave("itens");
+    if (em_partes) {
+      item::itens_para_json_em_partes(lista, e);
+    } else {
+      item::itens_para_json(lista, e);
+    }
+    e.chave("depois");
+    e.booleano(true);
+    e.fechar_objeto();
+    return s;
+  };
+  for (const std::size_t n : {std::size_t{0}, std::size_t{5}, std::size_t{600}, itens.size()}) {
+    const std::span<const Item> lista(itens.data(), n);
+    for (bool formatado : {true, false}) {
+      EXPECT_TRUE(no_objeto(lista, formatado, true) == no_objeto(lista, formatado, false))
+          << n << " pieces, formatado " << formatado;
+    }
+  }
+}
+
 // ---- new pieces ----
 
 TEST(ItemNovo, IdsUseTheAlphabetOnly) {

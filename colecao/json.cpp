@@ -631,13 +631,6 @@ std::expected<void, Falha> Leitor::texto_em(std::string& destino, std::string_vi
   return std::unexpected(tipo_invalido(esperado));
 }
 
-std::expected<std::optional<std::string>, Falha> Leitor::texto_opcional(std::string_view esperado) {
-  auto n = nulo();
-  if (!n) return std::unexpected(n.error());
-  if (*n) return std::nullopt;
-  return texto(esperado);
-}
-
 std::expected<bool, Falha> Leitor::nulo() {
   p_ = pular_espaco(p_, fim_);
   if (p_ == fim_ || *p_ != 'n') return false;

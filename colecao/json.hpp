@@ -78,9 +78,6 @@ class Leitor {
   std::expected<std::string, Falha> texto(std::string_view esperado = "a string");
   // The same into `destino`, which keeps its buffer.
   std::expected<void, Falha> texto_em(std::string& destino, std::string_view esperado = "a string");
-  // null gives none.
-  std::expected<std::optional<std::string>, Falha> texto_opcional(
-      std::string_view esperado = "a string");
   // Any number; an integer becomes the nearest float.
   std::expected<double, Falha> f64();
   // Any number, rounded to the nearest 32-bit float; one beyond the 32-bit range is an

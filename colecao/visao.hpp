@@ -37,6 +37,8 @@ namespace visao {
 
 // The folder, name and currency, the collection's pieces, and their summary as of today.
 VisaoColecao montar_visao(const Colecao& colecao);
+// The view borrows the collection's pieces: a collection that is about to go has none to lend.
+VisaoColecao montar_visao(const Colecao&&) = delete;
 
 // Appends the view's compact JSON: "pasta", "nome", "moeda", "itens", "resumo" in that order.
 void visao_para_json(const VisaoColecao& visao, json::Escritor& escritor);

@@ -29,7 +29,8 @@ struct Entrega {
 
 gboolean entregar_resposta(gpointer dados) {
   auto* e = static_cast<Entrega*>(dados);
-  // The text's length is known: it is not measured again.
+  // The text's length is known: it is not measured again. The string value copies the bytes, so
+  // the envelope they point into may go with the delivery.
   GBytes* bytes = g_bytes_new_static(e->envelope.data(), e->envelope.size());
   JSCValue* valor = jsc_value_new_string_from_bytes(e->contexto, bytes);
   g_bytes_unref(bytes);

@@ -390,7 +390,7 @@ TEST(JsonRegistro, ExpectedKeysAreToldApartFromTheirLookAlikes) {
   const Caso casos[] = {
       {R"({"id": 1, "nome": 2})", "0 1 ok"},
       {R"({"idx": 1, "id": 2, "nomes": 3})", "0 ok"},
-      {R"({"id": 1, "nome": 2})", "0 1 ok"},
+      {R"({"\u0069d": 1, "nom\u0065": 2})", "0 1 ok"},
       {R"({"nome": 1, "id": 2})", "1 0 ok"},
       {R"({"id": 1, "id": 2})", "0 duplicate field `id` at line 1 column 16"},
       {R"({"nome": 1})", "1 missing field `id` at line 1 column 12"},

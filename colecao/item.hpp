@@ -146,8 +146,10 @@ class ListaEmPartes {
  public:
   // Whether a list of `n` pieces is long enough to be worth it on this machine.
   static bool vale_a_pena(std::size_t n);
-  // Starts writing; `estimativa` is about the length of the whole list.
-  ListaEmPartes(std::span<const Item> itens, json::Escritor::Nivel nivel, std::size_t estimativa);
+  // Starts writing on up to `threads` threads (0: one per processor); `estimativa` is about the
+  // length of the whole list.
+  ListaEmPartes(std::span<const Item> itens, json::Escritor::Nivel nivel, std::size_t estimativa,
+                unsigned threads = 0);
 
   std::size_t partes() const { return partes_.size(); }
   // Run k's own list, once written.
@@ -155,8 +157,10 @@ class ListaEmPartes {
   // What run k adds to the whole list, once written: the first run "[" and its elements, each
   // other its elements, which follow a ","; the last run the list's end as well.
   std::string_view pedaco(std::size_t k);
-  // Appends the whole list to `saida` once every run is written, copied on several processors.
-  void juntar_em(std::string& saida);
+  // Appends the whole list to `saida`, each run as soon as it is written, so the copying goes on
+  // while later runs are being written. With `soltar` each run is let go once appended (the list
+  // is used up), so fewer runs are held beside `saida` at once.
+  void juntar_em(std::string& saida, bool soltar = false);
 
  private:
   std::span<const Item> itens_;

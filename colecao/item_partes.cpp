@@ -10,6 +10,7 @@ namespace {
 // Pieces that make a run worth a task of its own. Runs of this size are short enough for the
 // first to be ready early, when the list goes to a file as it is made.
 constexpr std::size_t PECAS_POR_PARTE = 256;
+constexpr unsigned THREADS_DA_LISTA = 4;
 
 }  // namespace
 
@@ -18,7 +19,7 @@ bool ListaEmPartes::vale_a_pena(std::size_t n) {
 }
 
 ListaEmPartes::ListaEmPartes(std::span<const Item> itens, json::Escritor::Nivel nivel,
-                             std::size_t estimativa)
+                             std::size_t estimativa, unsigned threads)
     : itens_(itens),
       nivel_(nivel),
       estimativa_(estimativa),
@@ -33,7 +34,8 @@ ListaEmPartes::ListaEmPartes(std::span<const Item> itens, json::Escritor::Nivel 
         auto escritor = json::Escritor::no_nivel(parte, nivel_);
         itens_para_json(itens_.subspan(inicio, fim - inicio), escritor);
         partes_[k] = std::move(parte);
-      }) {}
+      },
+      threads) {}
 
 const std::string& ListaEmPartes::parte(std::size_t k) {
   trabalho_.esperar(k);
@@ -50,31 +52,21 @@ std::string_view ListaEmPartes::pedaco(std::size_t k) {
   return parte.substr(inicio, fim - inicio);
 }
 
-void ListaEmPartes::juntar_em(std::string& saida) {
-  const std::size_t p = partes_.size();
-  std::vector<std::size_t> onde(p);
-  std::size_t tamanho = saida.size();
-  for (std::size_t k = 0; k < p; ++k) {
-    tamanho += k > 0;  // the ","
-    onde[k] = tamanho;
-    tamanho += pedaco(k).size();
+void ListaEmPartes::juntar_em(std::string& saida, bool soltar) {
+  for (std::size_t k = 0; k < partes_.size(); ++k) {
+    if (k > 0) saida += ',';
+    saida += pedaco(k);
+    if (soltar) std::string().swap(partes_[k]);
   }
-  saida.resize_and_overwrite(tamanho, [&](char* dados, std::size_t total) {
-    paralelo::repartir(p, 1, [&](std::size_t primeira, std::size_t fim) {
-      for (std::size_t k = primeira; k < fim; ++k) {
-        if (k > 0) dados[onde[k] - 1] = ',';
-        std::ranges::copy(pedaco(k), dados + onde[k]);
-      }
-    });
-    return total;
-  });
 }
 
 void itens_para_json_em_partes(std::span<const Item> itens, json::Escritor& escritor) {
   if (!ListaEmPartes::vale_a_pena(itens.size())) return itens_para_json(itens, escritor);
   std::string& saida = escritor.saida_do_proximo_valor();
-  ListaEmPartes lista(itens, escritor.nivel(), saida.capacity() - saida.size());
-  lista.juntar_em(saida);
+  // The list joins an answer held whole beside the collection, and each thread's allocator keeps
+  // what the runs it wrote took: a few threads write it about as fast as all, with less kept.
+  ListaEmPartes lista(itens, escritor.nivel(), saida.capacity() - saida.size(), THREADS_DA_LISTA);
+  lista.juntar_em(saida, true);
 }
 
 }  // namespace item

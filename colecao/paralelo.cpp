@@ -94,9 +94,10 @@ void juntos(std::span<const std::function<void()>> tarefas, bool em_paralelo) {
   grupo.concluir();
 }
 
-EmOrdem::EmOrdem(std::size_t n, std::function<void(std::size_t)> tarefa)
+EmOrdem::EmOrdem(std::size_t n, std::function<void(std::size_t)> tarefa, unsigned maximo)
     : n_(n), tarefa_(std::move(tarefa)), feitas_(std::make_unique<std::atomic<bool>[]>(n)) {
-  const std::size_t threads = std::min<std::size_t>(processadores(), n);
+  const unsigned processos = maximo > 0 ? std::min(maximo, processadores()) : processadores();
+  const std::size_t threads = std::min<std::size_t>(processos, n);
   for (std::size_t i = 0; i < threads; ++i) {
     try {
       threads_.emplace_back([this] { trabalhar(); });

@@ -33,7 +33,8 @@ void juntos(std::span<const std::function<void()>> tarefas, bool em_paralelo = t
 // the other can go on with each as soon as it is done. The destructor waits for every task.
 class EmOrdem {
  public:
-  EmOrdem(std::size_t n, std::function<void(std::size_t)> tarefa);
+  // `maximo` caps the threads below the processors' count.
+  EmOrdem(std::size_t n, std::function<void(std::size_t)> tarefa, unsigned maximo = 0);
   ~EmOrdem();
   EmOrdem(const EmOrdem&) = delete;
   EmOrdem& operator=(const EmOrdem&) = delete;

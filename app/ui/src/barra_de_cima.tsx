@@ -2,8 +2,6 @@
 // theme, and the window buttons. The bar, the lockup and the actions group are drag regions:
 // only a press on the element itself (an empty stretch) moves or maximises the window.
 
-import { useEffect, useState } from "preact/hooks";
-
 import { Icone } from "./icone";
 import { IDIOMAS, traduzir, type Codigo } from "./idioma";
 import logo from "./logo.png";
@@ -23,31 +21,8 @@ const janela = (acao: AcaoDaJanela) => () => {
   ponte.controlar_janela(acao).catch(() => undefined);
 };
 
-// The language select sizes itself by measuring every name in its own font, and a name in
-// another script sends WebKit looking through the system's fonts for one that draws it (some
-// 10-15 ms, before the first frame when the names are there from the start). Such a name is never
-// the widest, so the first frame holds only the names in Latin letters and the current one, and
-// the others follow once it is painted (the effect itself may run before that frame): the select
-// looks the same in both.
-const EM_LETRAS_LATINAS = /^[\p{Script=Latin}\p{P}\p{Zs}]*$/u;
-
-function idiomas_da_lista(completa: boolean, atual: Codigo) {
-  return completa ? IDIOMAS : IDIOMAS.filter((i) => i.codigo === atual || EM_LETRAS_LATINAS.test(i.nome));
-}
-
 export function BarraDeCima(props: PropsDaBarra) {
   const seguranca = traduzir("tb-seguranca");
-  const [completa, set_completa] = useState(false);
-  useEffect(() => {
-    let espera = 0;
-    const quadro = requestAnimationFrame(() => {
-      espera = window.setTimeout(() => set_completa(true), 0);
-    });
-    return () => {
-      cancelAnimationFrame(quadro);
-      clearTimeout(espera);
-    };
-  }, []);
   return (
     <header class="titlebar" data-orbisle-drag="true">
       <div class="lockup" data-orbisle-drag="true">
@@ -75,7 +50,7 @@ export function BarraDeCima(props: PropsDaBarra) {
             value={props.idioma}
             onChange={(e) => props.ao_mudar_idioma(e.currentTarget.value as Codigo)}
           >
-            {idiomas_da_lista(completa, props.idioma).map((i) => (
+            {IDIOMAS.map((i) => (
               <option key={i.codigo} value={i.codigo} lang={i.codigo}>
                 {i.nome}
               </option>

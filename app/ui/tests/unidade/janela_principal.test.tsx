@@ -53,14 +53,9 @@ describe("theme", () => {
 });
 
 describe("language", () => {
-  // The names in other scripts join the select once the first frame is painted.
-  const lista_completa = () =>
-    waitFor(() => expect(document.querySelectorAll(".tb-lang option")).toHaveLength(9));
-
-  it("applies, stores and rebuilds the stage in the chosen language", async () => {
+  it("applies, stores and rebuilds the stage in the chosen language", () => {
     sistema(false);
     render(<JanelaPrincipal />);
-    await lista_completa();
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe(
       "Sua coleção organizada, com fotos e valores, no seu computador",
     );
@@ -81,13 +76,11 @@ describe("language", () => {
     expect(document.querySelector(".continuar")?.textContent).toBe("Continue: Moedas do vovô");
   });
 
-  it("lists the nine languages, each in its own name and language, those in other scripts after the first frame", async () => {
+  it("lists the nine languages, each in its own name and language", () => {
     sistema(false);
     render(<JanelaPrincipal />);
-    const opcoes = () => [...document.querySelectorAll(".tb-lang option")].map((o) => [o.getAttribute("lang"), o.textContent]);
-    expect(opcoes().map(([lang]) => lang)).toEqual(["pt-BR", "pt-PT", "en", "es", "fr", "de", "it"]);
-    await lista_completa();
-    expect(opcoes()).toEqual([
+    const opcoes = [...document.querySelectorAll(".tb-lang option")].map((o) => [o.getAttribute("lang"), o.textContent]);
+    expect(opcoes).toEqual([
       ["pt-BR", "Português (Brasil)"],
       ["pt-PT", "Português (Portugal)"],
       ["en", "English"],
@@ -98,13 +91,5 @@ describe("language", () => {
       ["ja", "日本語"],
       ["ar", "العربية"],
     ]);
-  });
-
-  it("keeps the current language's name in the first frame when it is in another script", () => {
-    sistema(false);
-    aplicar_idioma("ja", false);
-    render(<JanelaPrincipal />);
-    const select = document.querySelector(".tb-lang select") as HTMLSelectElement;
-    expect([select.value, select.selectedOptions[0]?.textContent, select.options.length]).toEqual(["ja", "日本語", 8]);
   });
 });

@@ -100,16 +100,9 @@ void recolher_fotos(const fs::path& pasta, const std::vector<Item>& itens,
   for (const std::string& caminho : caminhos) {
     const auto partes = partes_da_foto(caminho);
     if (!partes) continue;
-    // Compared by the file they name: "fotos/a.jpg" and its Windows spelling are one file. A
-    // path whose last character is no separator or "." ends with its file's name: when that is
-    // not this name, the path names another file and is passed over unread.
+    // Compared by the file they name: "fotos/a.jpg" and its Windows spelling are one file.
     const bool em_uso = std::ranges::any_of(itens, [&](const Item& item) {
       return std::ranges::any_of(item.fotos, [&](const Foto& foto) {
-        const std::string_view outro = foto.arquivo;
-        if (!outro.empty() && !separador(outro.back()) && outro.back() != '.' &&
-            !outro.ends_with(partes->nome)) {
-          return false;
-        }
         const auto outra = partes_da_foto(foto.arquivo);
         return outra && outra->pasta == partes->pasta && outra->nome == partes->nome;
       });

@@ -40,9 +40,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from janela import Driver, ambiente_isolado, gerenciador_de_janelas  # noqa: E402
 
 # Times in the page: every command's answer as it arrives (the bridge's reply, before the page
-# reads it), every large JSON text the page parses, and the frames painted after a change.
+# reads it), the time spent parsing JSON so far (a large answer may be read in many parses), and
+# the frames painted after a change.
 MEDIDOR = r"""
-const m = window.__medida = {pedidos: {}, chegadas: {}, analises: [], acoes: {}, teclas: [], montagens: []};
+const m = window.__medida = {pedidos: {}, chegadas: {}, lido: 0, acoes: {}, teclas: [], montagens: []};
 const canal = window.webkit.messageHandlers.orbisle;
 const prototipo = Object.getPrototypeOf(canal);
 const enviar = prototipo.postMessage;
@@ -50,7 +51,7 @@ prototipo.postMessage = function (texto) {
   const cmd = JSON.parse(texto).cmd;
   m.pedidos[cmd] = (m.pedidos[cmd] || 0) + 1;
   return enviar.call(this, texto).then((r) => {
-    m.chegadas[cmd] = performance.now();
+    m.chegadas[cmd] = [performance.now(), m.lido];
     return r;
   });
 };
@@ -58,7 +59,7 @@ const analisar = JSON.parse;
 JSON.parse = function (texto, ...resto) {
   const inicio = performance.now();
   const valor = analisar.call(this, texto, ...resto);
-  if (typeof texto === 'string' && texto.length > 1e6) m.analises.push([inicio, performance.now()]);
+  m.lido += performance.now() - inicio;
   return valor;
 };
 // The frame painted after the current task: the callback of the next frame runs before it is
@@ -67,10 +68,11 @@ const pintado = (fim) => requestAnimationFrame(() => setTimeout(() => fim(perfor
 // Runs `agir` and times it until `feito` holds in the page (checked at every change of the
 // document) and then until that frame is painted.
 m.medir = (nome, agir, feito) => {
-  const a = m.acoes[nome] = {inicio: performance.now(), montada: null, pintura: null};
+  const a = m.acoes[nome] = {inicio: performance.now(), montada: null, lido: null, pintura: null};
   const ver = () => {
     if (a.montada !== null || !feito()) return;
     a.montada = performance.now();
+    a.lido = m.lido;
     observador.disconnect();
     pintado((t) => { a.pintura = t; });
   };
@@ -111,18 +113,24 @@ def esperar(s, condicao, o_que, limite=60):
 
 
 def partes(s, nome, comando):
-    """The times of an action measured by `m.medir`: to the command's answer, to the end of the
-    largest parse after it, to the screen built with the change, to its painted frame."""
-    a, chegada, analises = s.script("const m = window.__medida;"
-                                    "return [m.acoes[arguments[0]], m.chegadas[arguments[1]], m.analises]",
-                                    nome, comando)
-    depois = [f for i, f in analises if i >= chegada]
-    lido = depois[0] if depois else chegada
-    return {"resposta": chegada - a["inicio"], "analise": lido - chegada, "montagem": a["montada"] - lido,
+    """The times of an action measured by `m.medir`: to the command's answer, the parsing from
+    there to the screen built with the change, the rest of building it, and its painting."""
+    a, (chegada, lido_antes) = s.script("const m = window.__medida;"
+                                        "return [m.acoes[arguments[0]], m.chegadas[arguments[1]]]", nome, comando)
+    analise = a["lido"] - lido_antes
+    return {"resposta": chegada - a["inicio"], "analise": analise, "montagem": a["montada"] - chegada - analise,
             "pintura": a["pintura"] - a["montada"], "total": a["pintura"] - a["inicio"]}
 
 
+# A person acts on a screen or dialog once it has come in: every measured action starts after the
+# entry animations have ended (a spinner's endless turn aside). Frames of an entering dialog over
+# its blurred backdrop are slow to draw in software, and a click during them waits for them.
+ANIMACOES_FEITAS = ("document.getAnimations().every((a) => a.playState !== 'running'"
+                    " || a.effect.getComputedTiming().iterations === Infinity)")
+
+
 def medir_acao(s, nome, comando, agir, feito):
+    esperar(s, ANIMACOES_FEITAS, "its entry animations end")
     s.script("window.__medida.medir(arguments[0], () => { %s }, () => %s)" % (agir, feito), nome)
     esperar(s, "window.__medida.acoes[%s].pintura !== null" % json.dumps(nome), "the change of " + nome)
     return partes(s, nome, comando)

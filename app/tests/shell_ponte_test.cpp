@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/shell/shell.hpp"
 
@@ -44,6 +46,19 @@ constexpr const char* ROTEIRO = R"js(
   r.bytes = await resultado(I.invoke('bytes', new Uint8Array([1, 2, 255])));
   r.textos = await resultado(I.invoke('textos'));
   r.recusa = await resultado(I.invoke('recusa'));
+
+  // Views of a collection one after another: their values, and which pieces are the very
+  // objects the view before held under the same id.
+  r.vistas = [];
+  let antes = [];
+  for (let k = 0; ; k++) {
+    const v = await I.invoke('vista', {k});
+    if (v === null) break;
+    const lista = Array.isArray(v) ? v[1].itens : v.itens;
+    const de_antes = new Map(antes.map(p => [p.id, p]));
+    r.vistas.push({valor: v, mesmos: lista.map(p => de_antes.get(p.id) === p)});
+    antes = lista;
+  }
   await I.invoke('fim', r);
 })();
 )js";
@@ -54,6 +69,51 @@ constexpr std::string_view TEXTOS =
     "[\"Coleção\",\"日本の硬貨\",\"😀 \\\"x\\\"\\n\\u0001\","
     "\"\u2028\u2029\x7f\uffff\",\"a\xff\xc3"
     "b\"]";
+
+// A collection's view as the engine writes it: each piece begins with its id. Large enough to be
+// read piece by piece.
+nlohmann::ordered_json peca(int n, std::string notas = "") {
+  nlohmann::ordered_json p;
+  p["id"] = "p" + std::to_string(n);
+  p["titulo"] = "Peça " + std::to_string(n);
+  p["compra"] = {{"valor", n * 1.5}, {"moeda", "BRL"}};
+  p["notas"] = notas.empty() ? std::string(300, 'a' + n % 26) : notas;
+  p["fotos"] = nlohmann::ordered_json::array({{{"arquivo", "fotos/a.jpg"}, {"lado", "frente"}}});
+  p["sugestao"] = nullptr;
+  return p;
+}
+
+nlohmann::ordered_json visao(nlohmann::ordered_json itens) {
+  nlohmann::ordered_json v;
+  v["pasta"] = "/tmp/Coleção";
+  v["itens"] = std::move(itens);
+  v["resumo"] = {{"itens", v["itens"].size()}, {"estimado", {{"BRL", {1.0, 2.0, 3.0}}}}};
+  return v;
+}
+
+// The views answered one after another, as texts: the second changes, removes and adds pieces;
+// later ones are read whole or with the pieces split off, whatever their text holds.
+std::vector<std::string> textos_das_vistas() {
+  nlohmann::ordered_json primeira = nlohmann::ordered_json::array();
+  for (int n = 0; n < 300; ++n) primeira.push_back(peca(n));
+  nlohmann::ordered_json segunda = primeira;
+  segunda[50]["titulo"] = "Mudada";
+  segunda.erase(segunda.begin() + 100);
+  segunda.insert(segunda.begin() + 10, peca(1000));
+  segunda.back()["notas"] = "última";
+  nlohmann::ordered_json aninhada = segunda;  // a piece holding objects that begin with an id
+  aninhada[3]["parecidas"] = nlohmann::ordered_json::array({{{"id", "x"}}, {{"id", "y"}}});
+  nlohmann::ordered_json citada = segunda;  // texts that quote the split's own marks
+  citada[4]["notas"] = "},{\"id\":\" e }],\"resumo\": e \"itens\":[ 😀";
+  std::vector<std::string> textos;
+  for (const auto& v : {visao(primeira), visao(segunda), visao(aninhada), visao(citada)}) {
+    textos.push_back(v.dump());
+  }
+  textos.push_back(nlohmann::ordered_json::array({"p7", visao(segunda)}).dump());
+  // Two lists of the same name: the later one is the value.
+  textos.push_back(textos[1].substr(0, textos[1].size() - 1) + R"(,"itens":[]})");
+  return textos;
+}
 
 gboolean fechar_janelas(gpointer) {
   GList* janelas = gtk_window_list_toplevels();
@@ -98,6 +158,7 @@ TEST(Ponte, ComandosEventosERespostas) {
   json fim;
   std::vector<std::thread> emissores;
   bool bytes_recebidos = false;
+  const std::vector<std::string> vistas = textos_das_vistas();
 
   app::shell::Shell shell;
   shell.atender([&](app::Invocacao i) -> bool {
@@ -131,6 +192,9 @@ TEST(Ponte, ComandosEventosERespostas) {
       i.responder({true, "true"});
     } else if (i.comando == "textos") {
       i.responder({true, std::string(TEXTOS)});
+    } else if (i.comando == "vista") {
+      const auto k = i.args.at("k").get<std::size_t>();
+      i.responder({true, k < vistas.size() ? vistas[k] : "null"});
     } else if (i.comando == "recusa") {
       i.responder({false, R"({"tipo":"leitura","caminho":"/tmp/Coleção","mensagem":"não há"})"});
     } else if (i.comando == "fim") {
@@ -186,6 +250,18 @@ TEST(Ponte, ComandosEventosERespostas) {
   EXPECT_EQ(
       fim["recusa"],
       json({{"erro", {{"tipo", "leitura"}, {"caminho", "/tmp/Coleção"}, {"mensagem", "não há"}}}}));
+
+  // Every view reads as its text, and after a change only the pieces whose text changed are
+  // new objects.
+  ASSERT_EQ(fim["vistas"].size(), vistas.size());
+  for (std::size_t k = 0; k < vistas.size(); ++k) {
+    EXPECT_EQ(fim["vistas"][k]["valor"], json::parse(vistas[k])) << "view " << k;
+  }
+  std::vector<bool> mesmos(300, true);
+  mesmos[10] = false;   // added
+  mesmos[51] = false;   // changed (the 50th before the piece added)
+  mesmos.back() = false;
+  EXPECT_EQ(fim["vistas"][1]["mesmos"].get<std::vector<bool>>(), mesmos);
 }
 
 }  // namespace

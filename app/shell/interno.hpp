@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/shell/remessa.hpp"
 #include "app/shell/shell.hpp"
 
 namespace app::shell {
@@ -73,6 +75,8 @@ struct Shell::Nucleo {
   std::uint64_t proximo_ouvinte = 1;
   std::atomic<bool> aberta{false};
   std::optional<FilaDeComandos> fila;
+  // The page's list of pieces, shared with the answers on their way.
+  std::shared_ptr<ListaEnviada> lista_enviada = std::make_shared<ListaEnviada>();
 };
 
 // Letters, digits, "-", "/", ":" and "_", at least one.

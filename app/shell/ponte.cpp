@@ -20,18 +20,19 @@ constexpr const char* PONTE_JS =
 
 using nlohmann::json;
 
-// One answer on its way to the page: owns the reply and the script context it is made in.
+// One answer on its way to the page: owns the reply, the script context it is made in and the
+// text the page receives.
 struct Entrega {
   WebKitScriptMessageReply* reply;
   JSCContext* contexto;
-  std::string envelope;
+  std::shared_ptr<const std::string> texto;
 };
 
 gboolean entregar_resposta(gpointer dados) {
   auto* e = static_cast<Entrega*>(dados);
   // The text's length is known: it is not measured again. The string value copies the bytes, so
-  // the envelope they point into may go with the delivery.
-  GBytes* bytes = g_bytes_new_static(e->envelope.data(), e->envelope.size());
+  // the text they point into may go with the delivery.
+  GBytes* bytes = g_bytes_new_static(e->texto->data(), e->texto->size());
   JSCValue* valor = jsc_value_new_string_from_bytes(e->contexto, bytes);
   g_bytes_unref(bytes);
   webkit_script_message_reply_return_value(e->reply, valor);
@@ -51,31 +52,48 @@ void liberar_entrega(gpointer dados) {
 // value is the command's JSON text as the command wrote it, put in place once; only its characters
 // beyond ASCII are written as escapes: an ASCII text stays one byte a character in the web view
 // all the way to the page's one parse, where a single other character would make it two bytes a
-// character (and the reply twice as long) at every step.
-std::string envelope(const Resposta& r) {
+// character (and the reply twice as long) at every step. `reserva` blanks come first, room for
+// what the reply puts before the envelope (remessa.hpp).
+std::string envelope(const Resposta& r, std::size_t reserva = 0) {
   const std::string_view valor = r.json.empty() ? std::string_view("null") : r.json;
-  std::string saida = r.ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)";
+  std::string saida(reserva, ' ');
+  saida += r.ok ? R"({"ok":true,"value":)" : R"({"ok":false,"error":)";
   ::json::acrescentar_em_ascii(saida, valor, 1);
   saida += '}';
   return saida;
 }
 
+// A large answer's envelope leaves room for the reply's first line, so the reply is not a copy.
+constexpr std::size_t RESERVA_DESDE = 65536;
+constexpr std::size_t RESERVA = 128;
+
 // Answers exactly once, from any thread. A call dropped without an answer would leave the page
-// waiting for ever: it is rejected when the last copy of its responder goes.
+// waiting for ever: it is rejected when the last copy of its responder goes. A successful answer
+// with a list of pieces goes as what changed since the list the page said it holds (remessa.hpp).
 class Pendente {
  public:
-  Pendente(WebKitScriptMessageReply* reply, JSCContext* contexto, std::string comando)
+  Pendente(WebKitScriptMessageReply* reply, JSCContext* contexto, std::string comando,
+           std::shared_ptr<ListaEnviada> enviada, std::uint64_t na_pagina)
       : reply_(webkit_script_message_reply_ref(reply)),
         contexto_(JSC_CONTEXT(g_object_ref(contexto))),
-        comando_(std::move(comando)) {}
+        comando_(std::move(comando)),
+        enviada_(std::move(enviada)),
+        na_pagina_(na_pagina) {}
   ~Pendente() { enviar({false, texto_json("Command " + comando_ + " ended without an answer")}); }
   Pendente(const Pendente&) = delete;
   Pendente& operator=(const Pendente&) = delete;
 
   void enviar(Resposta r) {
-    if (enviada_.exchange(true)) return;
-    auto* e =
-        new Entrega{std::exchange(reply_, nullptr), std::exchange(contexto_, nullptr), envelope(r)};
+    if (respondida_.exchange(true)) return;
+    auto* e = new Entrega{std::exchange(reply_, nullptr), std::exchange(contexto_, nullptr), {}};
+    if (!r.ok || !enviada_) {
+      e->texto = std::make_shared<const std::string>(envelope(r));
+      return no_laco_principal(entregar_resposta, e, liberar_entrega);
+    }
+    // Held until the reply is queued: the page reads replies in the order they are queued.
+    std::lock_guard trava(enviada_->trava);
+    const std::size_t reserva = r.json.size() >= RESERVA_DESDE ? RESERVA : 0;
+    e->texto = remessa(envelope(r, reserva), na_pagina_, *enviada_);
     no_laco_principal(entregar_resposta, e, liberar_entrega);
   }
 
@@ -83,12 +101,16 @@ class Pendente {
   WebKitScriptMessageReply* reply_;
   JSCContext* contexto_;
   std::string comando_;
-  std::atomic<bool> enviada_{false};
+  std::shared_ptr<ListaEnviada> enviada_;
+  std::uint64_t na_pagina_;
+  std::atomic<bool> respondida_{false};
 };
 
 Responder responder_pagina(WebKitScriptMessageReply* reply, JSCContext* contexto,
-                           std::string comando) {
-  auto pendente = std::make_shared<Pendente>(reply, contexto, std::move(comando));
+                           std::string comando, std::shared_ptr<ListaEnviada> enviada = nullptr,
+                           std::uint64_t na_pagina = 0) {
+  auto pendente = std::make_shared<Pendente>(reply, contexto, std::move(comando),
+                                             std::move(enviada), na_pagina);
   return [pendente](Resposta r) { pendente->enviar(std::move(r)); };
 }
 
@@ -288,7 +310,8 @@ void encaminhar(Shell::Nucleo& n, std::string comando, json args, bool bytes, Re
   n.fila->enviar({std::move(comando), std::move(args), bytes, std::move(responder)});
 }
 
-// A page message: the text {"cmd": name, "args": value, "bytes": boolean}.
+// A page message: the text {"cmd": name, "args": value, "bytes": boolean, "lista": the list of
+// pieces the page holds, 0 for none}.
 gboolean ao_receber(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMessageReply* reply,
                     gpointer dados) {
   auto& n = *static_cast<Shell::Nucleo*>(dados);
@@ -306,8 +329,11 @@ gboolean ao_receber(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMess
   }
   const json* args = argumento(mensagem, "args");
   const json* bytes = argumento(mensagem, "bytes");
+  const json* lista = argumento(mensagem, "lista");
   std::string nome = comando->get<std::string>();
-  Responder responder = responder_pagina(reply, jsc_value_get_context(valor), nome);
+  Responder responder =
+      responder_pagina(reply, jsc_value_get_context(valor), nome, n.lista_enviada,
+                       lista && lista->is_number_unsigned() ? lista->get<std::uint64_t>() : 0);
   encaminhar(n, std::move(nome), args ? *args : json::object(),
              bytes && bytes->is_boolean() && bytes->get<bool>(), std::move(responder));
   return TRUE;

@@ -25,77 +25,40 @@
     callbacks.delete(id);
   }
 
-  // Every change to a collection answers its whole view again, where nearly every piece reads
-  // as it did in the view before. Such an answer's list of pieces is read piece by piece: a
-  // piece whose text is the one it had in the previous view is that view's value again, and only
-  // the others are parsed. So values in that list are shared between answers, which the page
-  // never changes. The split trusts nothing: each piece's text and the rest of the answer must
-  // each parse as one whole value, else the answer is parsed whole.
-  const LISTA = '"itens":[{"id":"';
-  const ENTRE = '},{"id":"';
-  const DEPOIS = '}],"resumo":';
-  const GRANDE = 65536;
-  // The previous list's pieces: their texts and their values, in its order.
-  let textos_antes = [];
-  let valores_antes = [];
+  // The list of pieces of the last answer that had one. Such an answer may come as what changed
+  // since that list: its unchanged pieces are then the very values the page already holds, which
+  // it never changes. The forms of a reply are described with the shell's remessa.hpp.
+  let lista = { geracao: 0, pecas: [] };
 
-  function ler(texto) {
-    if (texto.length >= GRANDE) {
-      try {
-        const valor = ler_lista_em_pecas(texto);
-        if (valor !== undefined) return valor;
-      } catch {
-        // Not split where it looked splittable: read whole below.
-      }
+  function ler(resposta) {
+    if (resposta[0] !== "#") return JSON.parse(resposta);
+    const quebra = resposta.indexOf("\n");
+    const [geracao, base, n, caminho] = JSON.parse("[" + resposta.slice(1, quebra) + "]");
+    if (base === 0) {
+      const envelope = JSON.parse(resposta.slice(quebra + 1));
+      const pecas = caminho.reduce((v, k) => v?.[k], envelope);
+      // Kept only when it is the list the shell counted; else the next answer comes whole.
+      if (Array.isArray(pecas) && pecas.length === n) lista = { geracao, pecas };
+      return envelope;
     }
-    return JSON.parse(texto);
-  }
-
-  const id_da_peca = (texto) => texto.slice(7, texto.indexOf('"', 7));
-
-  function ler_lista_em_pecas(texto) {
-    const chave = texto.indexOf(LISTA);
-    if (chave < 0) return undefined;
-    const primeira = chave + LISTA.indexOf("{"); // the first piece's "{"
-    const ultima = texto.indexOf(DEPOIS, primeira); // the last piece's "}"
-    if (ultima < 0) return undefined;
-    // The answer without its pieces, where their list must be the only one of its name.
-    const resto = texto.slice(0, primeira) + texto.slice(ultima + 1);
-    if (resto.match(/"itens"\s*:\s*\[/g).length !== 1) return undefined;
-
-    // Pieces keep their order between views, so each is first looked for where the previous
-    // one left off; after a piece added, changed or gone, by its id.
-    const textos = [];
-    const lista = [];
-    let seguinte = 0;
-    let posicoes = null;
-    for (let inicio = primeira; ; ) {
-      const entre = texto.indexOf(ENTRE, inicio);
-      const fim = entre < 0 || entre > ultima ? ultima + 1 : entre + 1;
-      const peca = texto.slice(inicio, fim);
-      let antes = seguinte;
-      if (textos_antes[antes] !== peca) {
-        posicoes ??= new Map(textos_antes.map((t, i) => [id_da_peca(t), i]));
-        antes = posicoes.size > 0 ? posicoes.get(id_da_peca(peca)) : undefined; // none: a new piece
+    if (base !== lista.geracao) throw new Error("the answer refers to a list this page does not hold");
+    const linhas = resposta.slice(quebra + 1).split("\n");
+    const envelope = JSON.parse(linhas[0]);
+    const pecas = [];
+    for (let l = 1; l < linhas.length; l++) {
+      const linha = linhas[l];
+      if (linha[0] !== "=") {
+        pecas.push(JSON.parse(linha));
+        continue;
       }
-      const valor = antes !== undefined && textos_antes[antes] === peca ? valores_antes[antes] : JSON.parse(peca);
-      if (antes !== undefined) seguinte = antes + 1;
-      textos.push(peca);
-      lista.push(valor);
-      if (fim > ultima) break;
-      inicio = fim + 1;
+      const virgula = linha.indexOf(",");
+      const de = Number(linha.slice(1, virgula));
+      const ate = de + Number(linha.slice(virgula + 1));
+      for (let i = de; i < ate; i++) pecas.push(lista.pecas[i]);
     }
-
-    const donos = [];
-    const valor = JSON.parse(resto, function (k, v) {
-      if (k === "itens" && Array.isArray(v)) donos.push(this);
-      return v;
-    });
-    if (donos.length !== 1 || donos[0].itens.length !== 0) return undefined;
-    donos[0].itens = lista;
-    textos_antes = textos;
-    valores_antes = lista;
-    return valor;
+    caminho.slice(0, -1).reduce((v, k) => v[k], envelope)[caminho[caminho.length - 1]] = pecas;
+    lista = { geracao, pecas };
+    return envelope;
   }
 
   async function invoke(cmd, args = {}) {
@@ -106,7 +69,7 @@
       : args;
     let resposta;
     try {
-      resposta = await canal.postMessage(JSON.stringify({ cmd, args: valor, bytes }));
+      resposta = await canal.postMessage(JSON.stringify({ cmd, args: valor, bytes, lista: lista.geracao }));
     } catch (e) {
       throw String(e?.message ?? e);
     }

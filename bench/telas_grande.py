@@ -43,17 +43,18 @@ from janela import Driver, ambiente_isolado, gerenciador_de_janelas  # noqa: E40
 # reads it), the time spent parsing JSON so far (a large answer may be read in many parses), and
 # the frames painted after a change.
 MEDIDOR = r"""
-const m = window.__medida = {pedidos: {}, chegadas: {}, lido: 0, acoes: {}, teclas: [], montagens: []};
+const m = window.__medida = {pedidos: {}, chegadas: {}, lido: 0, fora: 0, acoes: {}, teclas: [], montagens: []};
 const canal = window.webkit.messageHandlers.orbisle;
 const prototipo = Object.getPrototypeOf(canal);
 const enviar = prototipo.postMessage;
 prototipo.postMessage = function (texto) {
   const cmd = JSON.parse(texto).cmd;
   m.pedidos[cmd] = (m.pedidos[cmd] || 0) + 1;
+  m.fora++;
   return enviar.call(this, texto).then((r) => {
     m.chegadas[cmd] = [performance.now(), m.lido];
     return r;
-  });
+  }).finally(() => { m.fora--; });
 };
 const analisar = JSON.parse;
 JSON.parse = function (texto, ...resto) {
@@ -122,15 +123,29 @@ def partes(s, nome, comando):
             "pintura": a["pintura"] - a["montada"], "total": a["pintura"] - a["inicio"]}
 
 
-# A person acts on a screen or dialog once it has come in: every measured action starts after the
-# entry animations have ended (a spinner's endless turn aside). Frames of an entering dialog over
-# its blurred backdrop are slow to draw in software, and a click during them waits for them.
-ANIMACOES_FEITAS = ("document.getAnimations().every((a) => a.playState !== 'running'"
-                    " || a.effect.getComputedTiming().iterations === Infinity)")
+# A person acts on a screen or dialog once it has settled: its entry animations over (a spinner's
+# endless turn aside), its pictures shown, no answer awaited, and nothing left to draw. Under a
+# dialog's blurred backdrop each frame is slow to draw in software, and a click while the
+# dialog is still coming in waits for those frames.
+ASSENTADA = ("window.__medida.fora === 0 && [...document.images].every((i) => i.complete)"
+             " && document.getAnimations().every((a) => a.playState !== 'running'"
+             " || a.effect.getComputedTiming().iterations === Infinity)")
+# Two frames begun less than 30 ms apart: the one before had nothing slow to draw.
+QUADROS_LEVES = """
+let antes = performance.now();
+const quadro = () => {
+  const agora = performance.now();
+  if (agora - antes < 30) return feito(true);
+  antes = agora;
+  requestAnimationFrame(quadro);
+};
+requestAnimationFrame(quadro);
+"""
 
 
 def medir_acao(s, nome, comando, agir, feito):
-    esperar(s, ANIMACOES_FEITAS, "its entry animations end")
+    esperar(s, ASSENTADA, "the screen settled")
+    s.assincrono(QUADROS_LEVES)
     s.script("window.__medida.medir(arguments[0], () => { %s }, () => %s)" % (agir, feito), nome)
     esperar(s, "window.__medida.acoes[%s].pintura !== null" % json.dumps(nome), "the change of " + nome)
     return partes(s, nome, comando)

@@ -111,11 +111,14 @@ export function EditorPeca(props: PropsDoEditor) {
     const salvo = guardado_na(visao, props.inicial.id);
     return salvo !== undefined && !iguais(salvo, props.inicial);
   });
-  const [gravando, set_gravando] = useState(false);
+  // A save on its way: a second press meanwhile saves nothing. Nothing on screen shows it, since
+  // each change under the dialog's blurred backdrop is a frame that is slow to draw, and the
+  // answer closes the editor or shows its error soon after.
+  const gravando = useRef(false);
 
   // What the long actions read after their awaits: the values of the last drawing.
-  const atual = useRef({ copia, mudou, gravando, visao });
-  atual.current = { copia, mudou, gravando, visao };
+  const atual = useRef({ copia, mudou, visao });
+  atual.current = { copia, mudou, visao };
 
   // An error is shown with the field it is about in focus (the error box stays in view at the foot
   // of the scrolling body).
@@ -178,14 +181,14 @@ export function EditorPeca(props: PropsDoEditor) {
   // Stores the copy; answers the stored item, or nothing when the engine refused it. Typing
   // that arrives while the engine writes stays on screen, unsaved.
   async function gravar(): Promise<Item | null> {
-    if (atual.current.gravando) return null;
+    if (gravando.current) return null;
     // Text that is not an amount never stands for "no value": nothing is saved until it is mended.
     const recusa = raiz.current && recusa_na_tela(raiz.current);
     if (recusa) {
       set_erro(recusa);
       return null;
     }
-    set_gravando(true);
+    gravando.current = true;
     set_erro(null);
     const enviado = atual.current.copia;
     try {
@@ -204,7 +207,7 @@ export function EditorPeca(props: PropsDoEditor) {
       set_erro(normalizar_erro(e));
       return null;
     } finally {
-      set_gravando(false);
+      gravando.current = false;
     }
   }
 
@@ -319,7 +322,7 @@ export function EditorPeca(props: PropsDoEditor) {
             <button type="button" class="btn btn-ghost" onClick={props.fechar}>
               {traduzir("fechar")}
             </button>
-            <button type="button" class="btn btn-primary" disabled={(guardado && !mudou) || gravando} onClick={salvar}>
+            <button type="button" class="btn btn-primary" disabled={guardado && !mudou} onClick={salvar}>
               {traduzir("salvar")}
             </button>
           </div>

@@ -68,16 +68,25 @@ def gravar_foto(caminho, lado=320):
 
 
 def responder_dialogo(titulo, caminho):
-    """Answers the native file dialog of that title with a path, typed as a user would."""
-    janela = subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--name", "^%s$" % re.escape(titulo)],
+    """Answers the native file dialog of that title with a path, typed as a user would. On a busy
+    machine a keystroke can be lost: a dialog still open a few seconds later is answered again."""
+    nome = "^%s$" % re.escape(titulo)
+    janela = subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--name", nome],
                             check=True, capture_output=True, text=True, timeout=30).stdout.split()[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", janela], check=True, timeout=30)
-    time.sleep(0.5)
-    # The location entry of an open dialog, or the name entry of a save dialog, takes the whole path.
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+l", "ctrl+a"], check=True, timeout=30)
-    subprocess.run(["xdotool", "type", "--delay", "20", caminho], check=True, timeout=60)
-    time.sleep(0.3)
-    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=30)
+    for _ in range(3):
+        subprocess.run(["xdotool", "windowactivate", "--sync", janela], check=True, timeout=30)
+        time.sleep(0.5)
+        # The location entry of an open dialog, or the name entry of a save dialog, takes the whole path.
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+l", "ctrl+a"], check=True, timeout=30)
+        subprocess.run(["xdotool", "type", "--delay", "20", caminho], check=True, timeout=60)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "Return"], check=True, timeout=30)
+        fim = time.time() + 5
+        while time.time() < fim:
+            if janela not in subprocess.run(["xdotool", "search", "--name", nome],
+                                            capture_output=True, text=True, timeout=30).stdout.split():
+                return
+            time.sleep(0.2)
 
 
 class Tela:

@@ -9,10 +9,10 @@ namespace app::shell {
 namespace {
 
 constexpr auto NADA = std::string_view::npos;
-// Outside a string a quote is never preceded by "{" or ":", so both marks stand outside strings
-// wherever they occur in valid JSON: the first as the key "itens" with a list whose first
-// element begins with an id, the second between two such elements (or objects deeper inside
-// one, which the structure check tells apart).
+// Within a string every quote is escaped, so a bare quote right after "{" or ":" opens a string:
+// wherever the marks occur in valid JSON they stand outside strings, the first as the key
+// "itens" with a list whose first element begins with an id, the second between two such
+// elements (or between objects deeper inside one, which the structure check tells apart).
 constexpr std::string_view LISTA = R"("itens":[{"id":")";
 constexpr std::string_view ENTRE = R"(},{"id":")";
 

@@ -90,10 +90,10 @@ class Pendente {
       e->texto = std::make_shared<const std::string>(envelope(r));
       return no_laco_principal(entregar_resposta, e, liberar_entrega);
     }
+    std::string texto = envelope(r, r.json.size() >= RESERVA_DESDE ? RESERVA : 0);
     // Held until the reply is queued: the page reads replies in the order they are queued.
     std::lock_guard trava(enviada_->trava);
-    const std::size_t reserva = r.json.size() >= RESERVA_DESDE ? RESERVA : 0;
-    e->texto = remessa(envelope(r, reserva), na_pagina_, *enviada_);
+    e->texto = remessa(std::move(texto), na_pagina_, *enviada_);
     no_laco_principal(entregar_resposta, e, liberar_entrega);
   }
 

@@ -15,6 +15,8 @@ constexpr auto NADA = std::string_view::npos;
 // elements (or between objects deeper inside one, which the structure check tells apart).
 constexpr std::string_view LISTA = R"("itens":[{"id":")";
 constexpr std::string_view ENTRE = R"(},{"id":")";
+// How every piece begins, up to its id.
+constexpr std::string_view PECA = R"({"id":")";
 
 // The quote that closes the string opened at `aspas`, or NADA.
 std::size_t fim_do_texto(std::string_view t, std::size_t aspas) {
@@ -134,8 +136,7 @@ std::optional<std::string> caminho_ate(std::string_view t, const ListaDePecas& l
 }
 
 std::string_view id_da_peca(std::string_view peca) {
-  const std::size_t inicio = ENTRE.size() - 2;
-  return peca.substr(inicio, peca.find('"', inicio) - inicio);
+  return peca.substr(PECA.size(), peca.find('"', PECA.size()) - PECA.size());
 }
 
 // The reply as what changed since the list the page holds, or nothing where a line would break

@@ -214,9 +214,11 @@ std::expected<void, std::string> Shell::construir(const Contexto& contexto) {
 
   n.fila.emplace(n.executor);
   n.aberta = true;
+  // The page's web process starts with the load: asked before the window is shown, it starts
+  // while the window maps and draws its first frame instead of after.
+  webkit_web_view_load_uri(n.view, (std::string(ORIGEM) + "/" + std::string(cfg.url)).c_str());
   gtk_widget_show_all(n.janela);
   gtk_widget_grab_focus(GTK_WIDGET(n.view));
-  webkit_web_view_load_uri(n.view, (std::string(ORIGEM) + "/" + std::string(cfg.url)).c_str());
   return {};
 }
 

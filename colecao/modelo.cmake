@@ -1,3 +1,4 @@
-# The download runs on libcurl. ONNX Runtime is loaded at run time: the module compiles against
-# its C API headers and links only the loader.
-target_link_libraries(${lib} PUBLIC CURL::libcurl ${CMAKE_DL_LIBS} PRIVATE onnxruntime_cabecalhos)
+# The download's libcurl and ONNX Runtime are both loaded at run time: the module compiles
+# against their headers and links only the loader.
+target_include_directories(${lib} PRIVATE ${CURL_INCLUDE_DIRS})
+target_link_libraries(${lib} PUBLIC ${CMAKE_DL_LIBS} PRIVATE onnxruntime_cabecalhos)

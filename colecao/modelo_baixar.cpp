@@ -2,14 +2,17 @@
 // installed by renaming only when the file is the expected one.
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <expected>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "colecao/acervo.hpp"
@@ -39,9 +42,55 @@ constexpr std::uint64_t PASSO_DA_ESCRITA = 8 << 20;
 
 using descritor::erro_do_sistema;
 
-void iniciar_curl() {
+// libcurl is loaded at the first download, not linked: with the libraries it brings (TLS,
+// LDAP, SSH, RTMP and more) it cost every start of the program some 15 ms of dynamic linking,
+// for a download that happens once.
+constexpr const char* BIBLIOTECA_CURL = "libcurl.so.4";
+
+struct Curl {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_perform) easy_perform = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+};
+
+// Loaded and initialised once for the life of the process; the error says why it could not be.
+std::expected<const Curl*, std::string> libcurl() {
   static std::once_flag uma_vez;
-  std::call_once(uma_vez, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  static Curl c;
+  static std::string falha;
+  std::call_once(uma_vez, [] {
+    ::dlerror();
+    void* biblioteca = ::dlopen(BIBLIOTECA_CURL, RTLD_NOW | RTLD_LOCAL);
+    if (!biblioteca) {
+      const char* texto = ::dlerror();
+      falha = texto ? texto : std::string("cannot load ") + BIBLIOTECA_CURL;
+      return;
+    }
+    bool completa = true;
+    auto ligar = [&](auto& funcao, const char* nome) {
+      funcao = reinterpret_cast<std::remove_reference_t<decltype(funcao)>>(::dlsym(biblioteca, nome));
+      completa = completa && funcao;
+    };
+    ligar(c.global_init, "curl_global_init");
+    ligar(c.easy_init, "curl_easy_init");
+    ligar(c.easy_cleanup, "curl_easy_cleanup");
+    ligar(c.easy_setopt, "curl_easy_setopt");
+    ligar(c.easy_getinfo, "curl_easy_getinfo");
+    ligar(c.easy_perform, "curl_easy_perform");
+    ligar(c.easy_strerror, "curl_easy_strerror");
+    if (!completa) {
+      falha = std::string(BIBLIOTECA_CURL) + " lacks a function of the easy interface";
+      ::dlclose(biblioteca);
+      return;
+    }
+    if (c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) falha = "libcurl failed to initialise";
+  });
+  if (!falha.empty()) return std::unexpected(falha);
+  return &c;
 }
 
 // Why the transfer was stopped from this side.
@@ -56,6 +105,7 @@ enum class Parada {
 };
 
 struct Transferencia {
+  const Curl& api;
   const LocalModelo& local;
   std::atomic<bool>& cancelar;
   const AvisoDeProgresso& progresso;
@@ -134,7 +184,7 @@ std::size_t ao_cabecalho(char* dados, std::size_t tamanho, std::size_t n, void* 
     t.redirecionamento = true;
   } else if (linha == "\r\n" || linha == "\n") {
     long status = 0;
-    curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
+    t.api.easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
     const bool provisoria = status < 200 || (status / 100 == 3 && t.redirecionamento);
     if (provisoria) return tamanho * n;
     // Only 400 to 599 fail the request; any other final status is read as the file.
@@ -188,7 +238,7 @@ int ao_andamento(void* contexto, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 }
 
 // The client's description of a failed request or read.
-std::string descrever(CURLcode codigo, const char* detalhe) {
+std::string descrever(const Curl& api, CURLcode codigo, const char* detalhe) {
   switch (codigo) {
     case CURLE_OPERATION_TIMEDOUT:
       return "timeout: connect";
@@ -201,9 +251,9 @@ std::string descrever(CURLcode codigo, const char* detalhe) {
       return "too many redirects";
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
-      return "invalid address: " + std::string(*detalhe ? detalhe : curl_easy_strerror(codigo));
+      return "invalid address: " + std::string(*detalhe ? detalhe : api.easy_strerror(codigo));
     default:
-      return "io: " + std::string(*detalhe ? detalhe : curl_easy_strerror(codigo));
+      return "io: " + std::string(*detalhe ? detalhe : api.easy_strerror(codigo));
   }
 }
 
@@ -250,13 +300,19 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
   fs::path parcial = destino;
   parcial.replace_extension("parcial");
 
-  iniciar_curl();
-  std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+  const auto api = libcurl();
+  if (!api) {
+    return std::unexpected(
+        idioma::frase("msg-modelo-baixar", {{"mensagem", "io: no HTTP client: " + api.error()}}));
+  }
+  const Curl& http = **api;
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(http.easy_init(), http.easy_cleanup);
   if (!curl) {
     return std::unexpected(
         idioma::frase("msg-modelo-baixar", {{"mensagem", "io: no HTTP client"}}));
   }
-  Transferencia t{.local = local,
+  Transferencia t{.api = http,
+                  .local = local,
                   .cancelar = cancelar,
                   .progresso = progresso,
                   .parcial = parcial,
@@ -269,32 +325,32 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
   char detalhe[CURL_ERROR_SIZE] = {};
 
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, endereco.c_str());
-  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, REDIRECIONAMENTOS);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, LIMITE_DE_CONEXAO_MS);
-  curl_easy_setopt(c, CURLOPT_PROXY, usar_proxy.c_str());
-  curl_easy_setopt(c, CURLOPT_NOPROXY, sem_proxy.c_str());
+  http.easy_setopt(c, CURLOPT_URL, endereco.c_str());
+  http.easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  http.easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  http.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  http.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  http.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  http.easy_setopt(c, CURLOPT_MAXREDIRS, REDIRECIONAMENTOS);
+  http.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, LIMITE_DE_CONEXAO_MS);
+  http.easy_setopt(c, CURLOPT_PROXY, usar_proxy.c_str());
+  http.easy_setopt(c, CURLOPT_NOPROXY, sem_proxy.c_str());
   // A proxy's answer to CONNECT is not the server's response head.
-  curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_BUFFERSIZE, BUFFER);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalhe);
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, ao_cabecalho);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ao_corpo);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ao_andamento);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  http.easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  http.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  http.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  http.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  http.easy_setopt(c, CURLOPT_BUFFERSIZE, BUFFER);
+  http.easy_setopt(c, CURLOPT_ERRORBUFFER, detalhe);
+  http.easy_setopt(c, CURLOPT_HEADERFUNCTION, ao_cabecalho);
+  http.easy_setopt(c, CURLOPT_HEADERDATA, &t);
+  http.easy_setopt(c, CURLOPT_WRITEFUNCTION, ao_corpo);
+  http.easy_setopt(c, CURLOPT_WRITEDATA, &t);
+  http.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ao_andamento);
+  http.easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+  http.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
-  const CURLcode codigo = curl_easy_perform(c);
+  const CURLcode codigo = http.easy_perform(c);
   const std::string limite =
       "the response body is larger than request limit: " + std::to_string(t.limite());
   switch (t.parada) {
@@ -316,7 +372,7 @@ std::expected<void, std::string> baixar(const LocalModelo& local, std::atomic<bo
       break;
   }
   if (codigo != CURLE_OK) {
-    const std::string descricao = descrever(codigo, detalhe);
+    const std::string descricao = descrever(http, codigo, detalhe);
     if (t.parcial_aberto.fd >= 0) return std::unexpected(erro_parou(descricao));
     return std::unexpected(idioma::frase("msg-modelo-baixar", {{"mensagem", descricao}}));
   }

@@ -72,7 +72,8 @@ std::expected<const Curl*, std::string> libcurl() {
     }
     bool completa = true;
     auto ligar = [&](auto& funcao, const char* nome) {
-      funcao = reinterpret_cast<std::remove_reference_t<decltype(funcao)>>(::dlsym(biblioteca, nome));
+      funcao =
+          reinterpret_cast<std::remove_reference_t<decltype(funcao)>>(::dlsym(biblioteca, nome));
       completa = completa && funcao;
     };
     ligar(c.global_init, "curl_global_init");
